@@ -1,0 +1,205 @@
+#include "cli/morisora_convert.h"
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "conversion/conversion_run.h"
+#include "conversion/dot_table.h"
+#include "text/cp932.h"
+#include "text/text_file.h"
+#include "text/utf8.h"
+
+namespace morisora::cli {
+namespace {
+
+constexpr const char kUsage[] =
+    "Usage: morisora-convert [--cells N] [--encoding cp932|utf-8] [--output names|unicode] [FILE]\n"
+    "\n"
+    "Converts word-spaced hiragana text into Japanese braille, exactly as the\n"
+    "application does on F5, and prints one braille line per output line (UTF-8).\n"
+    "\n"
+    "  --cells N         cells per braille line, N >= 1 (default 32)\n"
+    "  --encoding E      encoding of the input: cp932 (default, the document\n"
+    "                    format) or utf-8\n"
+    "  --output O        names: the cell names (default); unicode: braille\n"
+    "                    patterns (U+2800 block)\n"
+    "  FILE              the text to convert; standard input when absent or \"-\"\n"
+    "\n"
+    "Exit status: 0 converted; 2 usage error or unreadable input; 3 stopped for\n"
+    "want of word spaces (the lines before are printed); 4 a limit exceeded.\n";
+
+struct Options {
+    int16_t cells = 32;
+    bool utf8 = false;
+    bool unicode = false;
+    std::string file = "-";
+    bool help = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+int16_t parseCells(const std::string& value) {
+    const auto bad = UsageError{"--cells takes a whole number of 1 or more, not \"" + value + "\""};
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) throw bad;
+    const auto digits = value.substr(std::min(value.find_first_not_of('0'), value.size()));
+    if (digits.empty()) throw bad;
+    // No cell string is longer than the unit buffer allows, so lines wider
+    // than 32767 cells change nothing.
+    if (digits.size() > 5) return 32767;
+    return static_cast<int16_t>(std::min(std::stoi(digits), 32767));
+}
+
+Options parseArgs(const std::vector<std::string>& args) {
+    Options o;
+    bool fileSeen = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> value;
+        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+            value = arg.substr(arg.find('=') + 1);
+            arg = arg.substr(0, arg.find('='));
+        }
+        auto next = [&]() -> std::string {
+            if (value) return *value;
+            if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--cells") {
+            o.cells = parseCells(next());
+        } else if (arg == "--encoding") {
+            const std::string e = next();
+            if (e == "cp932" || e == "shift_jis" || e == "sjis") o.utf8 = false;
+            else if (e == "utf-8" || e == "utf8") o.utf8 = true;
+            else throw UsageError{"unknown encoding \"" + e + "\" (cp932 or utf-8)"};
+        } else if (arg == "--output") {
+            const std::string e = next();
+            if (e == "names") o.unicode = false;
+            else if (e == "unicode") o.unicode = true;
+            else throw UsageError{"unknown output \"" + e + "\" (names or unicode)"};
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            throw UsageError{"unknown option " + arg};
+        } else {
+            if (fileSeen) throw UsageError{"only one FILE may be given"};
+            o.file = arg;
+            fileSeen = true;
+        }
+    }
+    return o;
+}
+
+class StreamPrompter : public conversion::RunPrompter {
+public:
+    explicit StreamPrompter(std::ostream& err) : err_(err) {}
+    // The converter never asks: the overflow warning is the application's.
+    bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
+    void warn(std::u16string_view message) override { err_ << text::toUtf8(message) << '\n'; }
+
+private:
+    std::ostream& err_;
+};
+
+// The editor ends a line at CR LF, a lone CR or a lone LF alike and holds
+// every break as CR LF; the converter takes its input as the editor would.
+std::u16string editorLineBreaks(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
+        out += c;
+    }
+    return out;
+}
+
+std::u16string decodeInput(const std::string& bytes, bool utf8) {
+    std::u16string text;
+    if (utf8) {
+        std::string_view view(bytes);
+        if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+        text = text::fromUtf8(view);
+    } else {
+        text = text::decodeCp932(bytes);
+    }
+    return editorLineBreaks(text);
+}
+
+std::string renderLine(std::u16string_view line, bool unicode) {
+    if (!unicode) return text::toUtf8(line);
+    std::u16string patterns;
+    patterns.reserve(line.size());
+    // A cell without a known pattern is shown as itself.
+    for (char16_t cell : line) {
+        const auto d = conversion::cellDots(cell);
+        patterns += d ? conversion::unicodeBraille(*d) : cell;
+    }
+    return text::toUtf8(patterns);
+}
+
+}  // namespace
+
+int runConverter(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+    Options options;
+    try {
+        options = parseArgs(args);
+    } catch (const UsageError& e) {
+        err << "morisora-convert: " << e.message << "\n\n" << kUsage;
+        return kUsageOrInput;
+    }
+    if (options.help) {
+        out << kUsage;
+        return kCompleted;
+    }
+
+    std::string bytes;
+    try {
+        if (options.file == "-") {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (in.bad()) throw text::FileError("standard input", "read error");
+        } else {
+            bytes = text::readFileBytes(options.file);
+        }
+    } catch (const text::FileError& e) {
+        err << "morisora-convert: cannot read " << e.what() << '\n';
+        return kUsageOrInput;
+    }
+
+    const std::u16string editorText = decodeInput(bytes, options.utf8);
+    bytes.clear();
+    bytes.shrink_to_fit();
+
+    conversion::RunLists lists;
+    int32_t lineCount = 0;
+    bool overflowAsked = false;
+    conversion::MemoryScratch scratch;
+    StreamPrompter prompter(err);
+    conversion::RunContext run{{options.cells, 24, false}, lists, lineCount, overflowAsked,
+                               scratch, prompter};
+    const auto end = conversion::runConversion(editorText, run);
+
+    std::string buffer;
+    for (int32_t i = 0; i < lineCount; ++i) {
+        buffer += renderLine(lists.compText[static_cast<size_t>(i)], options.unicode);
+        buffer += '\n';
+    }
+    out << buffer;
+    out.flush();
+
+    switch (end) {
+        case conversion::RunEnd::Completed: return kCompleted;
+        case conversion::RunEnd::Aborted: return kWordSpacingAbort;
+        case conversion::RunEnd::LimitExceeded: return kLimitExceeded;
+        case conversion::RunEnd::Stopped:
+        case conversion::RunEnd::ScratchFailed: break;
+    }
+    return kUsageOrInput;
+}
+
+}  // namespace morisora::cli

@@ -1,0 +1,136 @@
+#include "conversion/conversion_run.h"
+
+#include <stdexcept>
+
+#include "conversion/cell_tables.h"
+#include "conversion/line_converter.h"
+#include "text/text_file.h"
+#include "text/utf8.h"
+
+namespace morisora::conversion {
+namespace {
+
+std::u16string decimal(int64_t n) {
+    std::u16string s;
+    for (char c : std::to_string(n)) s += static_cast<char16_t>(c);
+    return s;
+}
+
+enum class WrapEnd { Done, Stopped, Aborted, LimitExceeded };
+
+class Wrapper {
+public:
+    explicit Wrapper(RunContext& run) : run_(run), n_(run.settings.charsPerLine) {}
+
+    WrapEnd wrap(std::u16string_view s) {
+        size_t pos = 0;
+        while (pos < s.size()) {
+            if (overflowQuestionDue() && !askOverflow()) return WrapEnd::Stopped;
+            const size_t rest = s.size() - pos;
+            size_t take, skip;
+            if (rest <= n_) {
+                take = skip = rest;
+            } else {
+                // The last blank among the first N + 1 cells.
+                const size_t p = s.substr(pos, n_ + 1).rfind(kBlank);
+                if (p == std::u16string_view::npos) {
+                    run_.prompter.warn(kWordSpacingMessage);
+                    return WrapEnd::Aborted;
+                }
+                take = p + 1 <= n_ ? p + 1 : n_;  // a blank at N + 1 is dropped
+                skip = p + 1;
+            }
+            if (run_.brailleLineCount >= kBrailleLineLimit) {
+                run_.prompter.warn(kTooManyBrailleLinesMessage);
+                return WrapEnd::LimitExceeded;
+            }
+            store(s.substr(pos, take));
+            pos += skip;
+        }
+        return WrapEnd::Done;
+    }
+
+private:
+    bool overflowQuestionDue() const {
+        return run_.settings.warnOverflow && !run_.overflowAsked &&
+               run_.brailleLineCount >= run_.settings.linesPerPage;
+    }
+
+    bool askOverflow() {
+        const bool goOn = run_.prompter.continuePastPage(kOverflowQuestion, kOverflowTitle);
+        run_.overflowAsked = true;
+        if (!goOn) run_.prompter.warn(kStoppedMessage);
+        return goOn;
+    }
+
+    void store(std::u16string_view line) {
+        auto& doc = run_.lists.compText;
+        const auto index = static_cast<size_t>(run_.brailleLineCount);
+        if (doc.size() <= index) doc.resize(index + 1);
+        doc[index].assign(line);
+        ++run_.brailleLineCount;
+    }
+
+    RunContext& run_;
+    size_t n_;
+};
+
+}  // namespace
+
+std::vector<std::u16string> sourceLines(std::vector<std::u16string> lines) {
+    // Take off the quote added in front of the text and the one after it.
+    if (lines.empty()) return lines;
+    auto& first = lines.front();
+    if (!first.empty()) first.erase(0, 1);
+    auto& last = lines.back();
+    if (!last.empty()) last.pop_back();
+    return lines;
+}
+
+RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
+    if (run.settings.charsPerLine < 1) throw std::invalid_argument("cells per line below 1");
+    auto& lists = run.lists;
+
+    try {
+        lists.baseText = sourceLines(run.scratch.roundTrip(editorText));
+    } catch (const text::FileError& e) {
+        lists.baseText.clear();
+        std::u16string message(kScratchFailedMessage);
+        message += u"\n";
+        message += text::fromUtf8(e.reason());
+        run.prompter.warn(message);
+        return RunEnd::ScratchFailed;
+    }
+
+    const auto count = lists.baseText.size();
+    if (count > static_cast<size_t>(kSourceLineLimit)) {
+        lists.baseText.clear();
+        run.prompter.warn(kTooManySourceLinesMessage);
+        return RunEnd::LimitExceeded;
+    }
+
+    Wrapper wrapper(run);
+    std::u16string cells;
+    for (size_t i = 0; i < count; ++i) {
+        lists.unitBuffer.clear();
+        if (!segmentLine(lists.baseText[i], lists.unitBuffer)) {
+            std::u16string message(kLineTooLongHead);
+            message += decimal(static_cast<int64_t>(i) + 1);
+            message += kLineTooLongTail;
+            run.prompter.warn(message);
+            return RunEnd::LimitExceeded;
+        }
+        cells.clear();
+        translateUnits(lists.unitBuffer, cells);
+        switch (wrapper.wrap(cells)) {
+            case WrapEnd::Done: break;
+            case WrapEnd::Stopped: return RunEnd::Stopped;
+            case WrapEnd::Aborted: return RunEnd::Aborted;
+            case WrapEnd::LimitExceeded: return RunEnd::LimitExceeded;
+        }
+        lists.unitBuffer.clear();
+    }
+    return RunEnd::Completed;
+}
+
+}  // namespace morisora::conversion

@@ -1,0 +1,6 @@
+target_sources(morisora_core PRIVATE
+  text/cp932.cpp
+  text/text_file.cpp
+  text/folders.cpp
+  text/utf8.cpp
+)

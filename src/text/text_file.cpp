@@ -1,0 +1,97 @@
+#include "text/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "text/cp932.h"
+
+namespace morisora::text {
+namespace {
+
+std::string lastError() { return std::strerror(errno); }
+
+}  // namespace
+
+FileError::FileError(std::filesystem::path path, std::string reason)
+    : std::runtime_error(path.string() + ": " + reason),
+      path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
+void appendLine(std::string& out, std::u16string_view text) {
+    out += encodeCp932(text);
+    out += "\r\n";
+}
+
+void appendQuotedLine(std::string& out, std::u16string_view text) {
+    out += '"';
+    out += encodeCp932(text);
+    out += "\"\r\n";
+}
+
+std::u16string LineReader::readLine() {
+    const size_t start = pos_;
+    const size_t cr = text_.find(u'\r', pos_);
+    if (cr == std::u16string::npos) {
+        pos_ = text_.size();
+        return text_.substr(start);
+    }
+    pos_ = cr + 1;
+    if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+    return text_.substr(start, cr - start);
+}
+
+TextFileWriter::TextFileWriter(const std::filesystem::path& path) : path_(path) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) throw FileError(path_, lastError());
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (file_) std::fclose(file_);
+}
+
+void TextFileWriter::put(const std::string& bytes) {
+    if (!file_) throw FileError(path_, "file is closed");
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        throw FileError(path_, lastError());
+}
+
+void TextFileWriter::writeLine(std::u16string_view text) {
+    std::string bytes;
+    appendLine(bytes, text);
+    put(bytes);
+}
+
+void TextFileWriter::writeQuoted(std::u16string_view text) {
+    std::string bytes;
+    appendQuotedLine(bytes, text);
+    put(bytes);
+}
+
+void TextFileWriter::close() {
+    if (!file_) return;
+    std::FILE* f = file_;
+    file_ = nullptr;
+    const bool flushed = std::fflush(f) == 0;
+    const std::string reason = flushed ? std::string() : lastError();
+    if (std::fclose(f) != 0 && flushed) throw FileError(path_, lastError());
+    if (!flushed) throw FileError(path_, reason);
+}
+
+std::string readFileBytes(const std::filesystem::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) throw FileError(path, lastError());
+    std::string bytes;
+    char chunk[1 << 16];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+    const bool failed = std::ferror(f);
+    const std::string reason = failed ? lastError() : std::string();
+    std::fclose(f);
+    if (failed) throw FileError(path, reason);
+    return bytes;
+}
+
+TextFileReader::TextFileReader(const std::filesystem::path& path)
+    : lines_(decodeCp932(readFileBytes(path))) {}
+
+}  // namespace morisora::text

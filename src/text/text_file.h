@@ -1,0 +1,74 @@
+#pragma once
+// Sequential text files in code page 932: line writes, the quoting write, a
+// line read and an end-of-file test. Every failure is thrown as FileError.
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace morisora::text {
+
+class FileError : public std::runtime_error {
+public:
+    FileError(std::filesystem::path path, std::string reason);
+    const std::filesystem::path& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::filesystem::path path_;
+    std::string reason_;
+};
+
+// Appends the encoded forms to a byte buffer; the file writer and the
+// in-memory round trip share them.
+void appendLine(std::string& out, std::u16string_view text);        // text CR LF
+void appendQuotedLine(std::string& out, std::u16string_view text);  // "text" CR LF
+
+// Reads lines from decoded text. A line ends at CR LF or at a lone CR, which
+// are not part of it; a lone LF stays inside the line.
+class LineReader {
+public:
+    explicit LineReader(std::u16string text) : text_(std::move(text)) {}
+    bool eof() const { return pos_ >= text_.size(); }
+    std::u16string readLine();
+
+private:
+    std::u16string text_;
+    size_t pos_ = 0;
+};
+
+class TextFileWriter {
+public:
+    // Creates or truncates the file.
+    explicit TextFileWriter(const std::filesystem::path& path);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void writeLine(std::u16string_view text);
+    void writeQuoted(std::u16string_view text);
+    // Flushes and closes; a failure here (a full disk, say) is thrown too.
+    void close();
+
+private:
+    void put(const std::string& bytes);
+    std::filesystem::path path_;
+    std::FILE* file_ = nullptr;
+};
+
+class TextFileReader {
+public:
+    // Reads the whole file at once; the lines are then served from memory.
+    explicit TextFileReader(const std::filesystem::path& path);
+    bool eof() const { return lines_.eof(); }
+    std::u16string readLine() { return lines_.readLine(); }
+
+private:
+    LineReader lines_;
+};
+
+// The whole file's bytes; throws FileError.
+std::string readFileBytes(const std::filesystem::path& path);
+
+}  // namespace morisora::text
