@@ -1,1 +1,131 @@
+#include "cli/morisora_convert.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_folder.h"
+
+namespace morisora::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result convert(std::vector<std::string> args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = runConverter(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kUtf8 = "--encoding=utf-8";
+
+TEST(Converter, PrintsCellNamesOfCodePage932Input) {
+    // きょうは　いい (cp932), then a line with numbers and letters.
+    const std::string input = "\x82\xAB\x82\xE5\x82\xA4\x82\xCD\x81\x40\x82\xA2\x82\xA2\r\nABC\r\n";
+    const auto r = convert({}, input);
+    EXPECT_EQ(r.status, kCompleted);
+    EXPECT_EQ(r.out, "弐こうは　いい\n外大大ABC\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Converter, OutputsAndEncodings) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"Unicode", {kUtf8, "--output", "unicode"}, "がっこう　１２", "⠐⠡⠂⠪⠉⠀⠼⠁⠃\n"},
+        {"UnknownCellShownAsItself", {kUtf8, "--output=unicode"}, "キ", "キ\n"},
+        {"Utf8Bom", {kUtf8}, "\xEF\xBB\xBFあ", "あ\n"},
+        {"LfEndsALineAsInTheEditor", {kUtf8}, "あ\nい\r\nう\rえ", "あ\nい\nう\nえ\n"},
+        {"Cells", {kUtf8, "--cells", "3"}, "あい　うえ", "あい　\nうえ\n"},
+        {"HugeCellsIsNoLimit", {kUtf8, "--cells", "99999999999999999999"}, "あい", "あい\n"},
+        {"EmptyInput", {}, "", ""},
+        // U+FFFD, then the scratch round trip in the code page makes it "?".
+        {"BadBytesAreNotLost", {}, "\x82", "?\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = convert(c.args, c.input);
+        EXPECT_EQ(r.status, kCompleted) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(Converter, WordSpacingAbortPrintsTheLinesBefore) {
+    const auto r = convert({kUtf8, "--cells=2"}, "あ\nいいい");
+    EXPECT_EQ(r.status, kWordSpacingAbort);
+    EXPECT_EQ(r.out, "あ\n");
+    EXPECT_EQ(r.err,
+              "ひょっとして、分かち書きをしてないのではありませんか？　"
+              "処理が重たくなるので点訳を中止します。\n");
+}
+
+TEST(Converter, LimitExceededSaysSo) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += "あ\n";
+    const auto r = convert({kUtf8}, text);
+    EXPECT_EQ(r.status, kLimitExceeded);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("32767"), std::string::npos);
+}
+
+TEST(Converter, UsageErrorsPrintNothingOnStandardOutput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--cells", "0"},     {"--cells", "-3"},       {"--cells", "abc"}, {"--cells", "3x"},
+        {"--cells"},          {"--encoding", "latin1"}, {"--output", "dots"}, {"--frobnicate"},
+        {"a.txt", "b.txt"},   {"--cells="},
+    };
+    for (const auto& args : bad) {
+        const auto r = convert(args, "あ");
+        EXPECT_EQ(r.status, kUsageOrInput) << args[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+    }
+}
+
+TEST(Converter, UnreadableFileIsAnInputError) {
+    const auto r = convert({"/nonexistent/morisora.txt"}, "");
+    EXPECT_EQ(r.status, kUsageOrInput);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("/nonexistent/morisora.txt"), std::string::npos);
+}
+
+TEST(Converter, HelpPrintsUsage) {
+    const auto r = convert({"--help"}, "");
+    EXPECT_EQ(r.status, kCompleted);
+    EXPECT_EQ(r.out.rfind("Usage: morisora-convert", 0), 0u);
+}
+
+// The installed program, from outside: file argument, exit status, no files left behind.
+TEST(ConverterProgram, ConvertsAFileAndWritesNoScratchFile) {
+    test::TempFolder dir;
+    const auto input = dir.path() / "in.txt";
+    std::ofstream(input, std::ios::binary) << "\x82\xBD\x81\x60";  // た～
+    const auto output = dir.path() / "out.txt";
+    const std::string command = std::string("cd '") + dir.path().string() + "' && '" +
+                                MORISORA_CONVERT_EXE + "' in.txt > out.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream f(output);
+    std::stringstream got;
+    got << f.rdbuf();
+    EXPECT_EQ(got.str(), "た波波\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "morisora.dat"));
+
+    const std::string abort = std::string("printf 'aaaa' | '") + MORISORA_CONVERT_EXE +
+                              "' --cells 2 >/dev/null 2>&1";
+    const int status = std::system(abort.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), kWordSpacingAbort);
+}
+
+}  // namespace
+}  // namespace morisora::cli

@@ -1,1 +1,270 @@
+#include "conversion/conversion_run.h"
+
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+
+#include "support/temp_folder.h"
+#include "text/text_file.h"
+#include "text/utf8.h"
+
+namespace morisora::conversion {
+namespace {
+
+// Answers the overflow question from a queue and records every box.
+class ScriptedPrompter : public RunPrompter {
+public:
+    std::deque<bool> answers;
+    std::vector<std::u16string> questions;
+    std::vector<std::u16string> warnings;
+
+    bool continuePastPage(std::u16string_view question, std::u16string_view title) override {
+        EXPECT_EQ(title, u"確認");
+        questions.emplace_back(question);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected overflow question";
+            return true;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void warn(std::u16string_view message) override { warnings.emplace_back(message); }
+};
+
+class Run : public ::testing::Test {
+protected:
+    RunEnd convert(std::u16string_view text, int16_t cells = 32) {
+        settings.charsPerLine = cells;
+        RunContext run{settings, lists, lineCount, overflowAsked, *scratch, prompter};
+        return runConversion(text, run);
+    }
+    std::vector<std::u16string> document() const { return lists.compText; }
+
+    RunSettings settings;
+    RunLists lists;
+    int32_t lineCount = 0;
+    bool overflowAsked = false;
+    MemoryScratch memory;
+    ScratchFile* scratch = &memory;
+    ScriptedPrompter prompter;
+};
+
+std::u16string cellsOf(std::u16string_view pattern) {
+    // "a" is a plain cell, "_" the blank: easier to count than kana.
+    std::u16string s;
+    for (char16_t c : pattern) s += c == u'_' ? u'\u3000' : u'あ';
+    return s;
+}
+
+std::u16string repeat(std::u16string_view s, int n) {
+    std::u16string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+struct WrapCase {
+    const char* name;
+    std::u16string line;
+    std::vector<std::u16string> lines;
+};
+
+class Wrapping : public Run, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(Wrapping, BreaksAtTheLastBlankThatFits) {
+    ASSERT_EQ(convert(cellsOf(GetParam().line)), RunEnd::Completed);
+    std::vector<std::u16string> expected;
+    for (const auto& l : GetParam().lines) expected.push_back(cellsOf(l));
+    EXPECT_EQ(document(), expected);
+    EXPECT_EQ(lineCount, static_cast<int32_t>(expected.size()));
+    EXPECT_TRUE(prompter.warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThirtyTwoCells, Wrapping,
+    ::testing::Values(
+        WrapCase{"ExactlyFull", repeat(u"a", 32), {repeat(u"a", 32)}},
+        WrapCase{"BlankAt33IsDropped", repeat(u"a", 32) + u"_" + repeat(u"a", 7),
+                 {repeat(u"a", 32), repeat(u"a", 7)}},
+        WrapCase{"BlankAt32EndsTheLine", repeat(u"a", 31) + u"_" + repeat(u"a", 8),
+                 {repeat(u"a", 31) + u"_", repeat(u"a", 8)}},
+        WrapCase{"LastOfTwoBlanks", repeat(u"a", 9) + u"_" + repeat(u"a", 9) + u"_" + repeat(u"a", 20),
+                 {repeat(u"a", 9) + u"_" + repeat(u"a", 9) + u"_", repeat(u"a", 20)}},
+        WrapCase{"LongWordsInARow",
+                 repeat(u"a", 30) + u"_" + repeat(u"a", 30) + u"_" + repeat(u"a", 30),
+                 {repeat(u"a", 30) + u"_", repeat(u"a", 30) + u"_", repeat(u"a", 30)}},
+        WrapCase{"TrailingBlankFits", repeat(u"a", 5) + u"_", {repeat(u"a", 5) + u"_"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Run, SplitsTheTextIntoSourceLinesThroughTheScratchFile) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::vector<std::u16string> sourceLines;
+        std::vector<std::u16string> braille;
+    };
+    const Case cases[] = {
+        {"NoLineBreak", u"きゃく", {u"きゃく"}, {u"弐かく"}},
+        {"EndsWithABreak", u"あ\r\nい\r\n", {u"あ", u"い", u""}, {u"あ", u"い"}},
+        {"BlankLinesLeaveNoTrace", u"あ\r\n\r\n\r\nい", {u"あ", u"", u"", u"い"}, {u"あ", u"い"}},
+        {"OwnQuotesStay", u"\"あ\"", {u"\"あ\""}, {u"\"あ\""}},
+        {"QuoteAtBothEndsOfManyLines", u"\"あ\r\nい\"", {u"\"あ", u"い\""}, {u"\"あ", u"い\""}},
+        {"OnlyLineBreaks", u"\r\n\r\n", {u"", u"", u""}, {}},
+        {"LoneCrBreaksToo", u"あ\rい", {u"あ", u"い"}, {u"あ", u"い"}},
+        {"WaveDashBecomesTheTilde", u"まって\u301C", {u"まって\uFF5E"}, {u"まって波波"}},
+        {"UnmappableBecomesQuestionMark", u"あ\U0001F600", {u"あ?"}, {u"あ?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lists = {};
+        lineCount = 0;
+        ASSERT_EQ(convert(c.text), RunEnd::Completed);
+        EXPECT_EQ(lists.baseText, c.sourceLines);
+        EXPECT_EQ(document(), c.braille);
+        EXPECT_EQ(lineCount, static_cast<int32_t>(c.braille.size()));
+        EXPECT_TRUE(lists.unitBuffer.empty());
+    }
+}
+
+TEST_F(Run, WordSpacingAbortKeepsTheLinesStoredBefore) {
+    const std::u16string text = u"あい\r\n" + cellsOf(repeat(u"a", 10) + u"_" + repeat(u"a", 40)) +
+                                u"\r\nう";
+    EXPECT_EQ(convert(text), RunEnd::Aborted);
+    EXPECT_EQ(document(), (std::vector<std::u16string>{u"あい", cellsOf(repeat(u"a", 10) + u"_")}));
+    EXPECT_EQ(lineCount, 2);
+    ASSERT_EQ(prompter.warnings.size(), 1u);
+    EXPECT_EQ(prompter.warnings[0], kWordSpacingMessage);
+}
+
+TEST_F(Run, ThirtyThreeCellsWithoutABlankAbort) {
+    EXPECT_EQ(convert(cellsOf(repeat(u"a", 33))), RunEnd::Aborted);
+    EXPECT_TRUE(document().empty());
+    EXPECT_EQ(convert(cellsOf(repeat(u"a", 33)), 33), RunEnd::Completed);
+}
+
+class Overflow : public Run {
+protected:
+    std::u16string lines(int n) { return repeat(u"あ\r\n", n); }
+    void SetUp() override {
+        settings.warnOverflow = true;
+        settings.linesPerPage = 24;
+    }
+};
+
+TEST_F(Overflow, OneFullPageAsksNothing) {
+    EXPECT_EQ(convert(lines(24)), RunEnd::Completed);
+    EXPECT_TRUE(prompter.questions.empty());
+    EXPECT_FALSE(overflowAsked);
+}
+
+TEST_F(Overflow, AskedOnceBeforeTheFirstLineBeyondThePage) {
+    prompter.answers = {true};
+    EXPECT_EQ(convert(lines(60)), RunEnd::Completed);
+    ASSERT_EQ(prompter.questions.size(), 1u);
+    EXPECT_EQ(prompter.questions[0], kOverflowQuestion);
+    EXPECT_TRUE(overflowAsked);
+    EXPECT_EQ(lineCount, 60);
+    EXPECT_TRUE(prompter.warnings.empty());
+}
+
+TEST_F(Overflow, NoStopsTheRunWithOnePageStored) {
+    prompter.answers = {false};
+    EXPECT_EQ(convert(lines(30)), RunEnd::Stopped);
+    EXPECT_EQ(lineCount, 24);
+    EXPECT_TRUE(overflowAsked);
+    EXPECT_EQ(prompter.warnings, std::vector<std::u16string>{std::u16string(kStoppedMessage)});
+}
+
+TEST_F(Overflow, AskedInsideALongWrappedLineToo) {
+    settings.linesPerPage = 2;
+    prompter.answers = {false};
+    const auto line = cellsOf(repeat(repeat(u"a", 31) + u"_", 5));
+    EXPECT_EQ(convert(line), RunEnd::Stopped);
+    EXPECT_EQ(lineCount, 2);
+}
+
+TEST_F(Overflow, WarningOffNeverAsks) {
+    settings.warnOverflow = false;
+    EXPECT_EQ(convert(lines(100)), RunEnd::Completed);
+    EXPECT_TRUE(prompter.questions.empty());
+}
+
+TEST_F(Run, TooManySourceLinesStoreNothing) {
+    EXPECT_EQ(convert(repeat(u"あ\r\n", 32767)), RunEnd::LimitExceeded);  // 32,768 with the last
+    EXPECT_EQ(lineCount, 0);
+    EXPECT_TRUE(document().empty());
+    EXPECT_EQ(prompter.warnings, std::vector<std::u16string>{std::u16string(kTooManySourceLinesMessage)});
+
+    prompter.warnings.clear();
+    EXPECT_EQ(convert(repeat(u"あ\r\n", 32766) + u"あ"), RunEnd::Completed);
+    EXPECT_EQ(lineCount, 32767);
+}
+
+TEST_F(Run, BrailleLinesStopAtTheLimit) {
+    // Seven source lines of 5,000 two-cell words: 35,000 lines of two cells.
+    const std::u16string half = repeat(u"あ\u3000", 5000);
+    std::u16string text;
+    for (int i = 0; i < 7; ++i) text += half + u"\r\n";
+    EXPECT_EQ(convert(text, 2), RunEnd::LimitExceeded);
+    EXPECT_EQ(lineCount, 32767);
+    EXPECT_EQ(document().size(), 32767u);
+    EXPECT_EQ(prompter.warnings, std::vector<std::u16string>{std::u16string(kTooManyBrailleLinesMessage)});
+}
+
+TEST_F(Run, ALineTooLongForTheUnitBufferStoresNothingOfIt) {
+    const std::u16string text = u"あ\r\nい\r\n" + std::u16string(10923, u'う') + u"\r\nえ";
+    EXPECT_EQ(convert(text), RunEnd::LimitExceeded);
+    EXPECT_EQ(document(), (std::vector<std::u16string>{u"あ", u"い"}));
+    ASSERT_EQ(prompter.warnings.size(), 1u);
+    EXPECT_EQ(text::toUtf8(prompter.warnings[0]),
+              "テキストの3行目が長すぎるため点訳を中止します。改行を入れて短くしてください。");
+}
+
+TEST_F(Run, AHundredMegabyteLineEndsWithAMessage) {
+    const std::u16string text(50'000'000, u'あ');  // 100 MB of UTF-16
+    EXPECT_EQ(convert(text), RunEnd::LimitExceeded);
+    EXPECT_TRUE(document().empty());
+    EXPECT_EQ(prompter.warnings.size(), 1u);
+}
+
+TEST_F(Run, DiskScratchWritesTheQuotedTextAndLeavesItThere) {
+    test::TempFolder dir;
+    DiskScratch disk({dir.path()});
+    scratch = &disk;
+    ASSERT_EQ(convert(u"きょう\r\n\"あ\""), RunEnd::Completed);
+    EXPECT_EQ(disk.usedPath(), dir.path() / "morisora.dat");
+    EXPECT_EQ(text::readFileBytes(dir.path() / "morisora.dat"),
+              "\"\x82\xAB\x82\xE5\x82\xA4\r\n\"\x82\xA0\"\"\r\n");
+    EXPECT_EQ(document(), (std::vector<std::u16string>{u"弐こう", u"\"あ\""}));
+}
+
+TEST_F(Run, DiskScratchFallsBackToTheNextFolder) {
+    test::TempFolder dir;
+    // A folder under a plain file can never be made, not even by root.
+    std::ofstream(dir.path() / "file") << "x";
+    DiskScratch disk({dir.path() / "file" / "program", dir.path() / "cache"});
+    scratch = &disk;
+    ASSERT_EQ(convert(u"あ"), RunEnd::Completed);
+    EXPECT_EQ(disk.usedPath(), dir.path() / "cache" / "morisora.dat");
+    EXPECT_TRUE(prompter.warnings.empty());
+}
+
+TEST_F(Run, ScratchFileThatCannotBeWrittenStoresNothing) {
+    test::TempFolder dir;
+    std::ofstream(dir.path() / "file") << "x";
+    DiskScratch disk({dir.path() / "file" / "a", dir.path() / "file" / "b"});
+    scratch = &disk;
+    EXPECT_EQ(convert(u"あ\r\nい"), RunEnd::ScratchFailed);
+    EXPECT_TRUE(document().empty());
+    EXPECT_TRUE(lists.baseText.empty());
+    EXPECT_EQ(lineCount, 0);
+    ASSERT_EQ(prompter.warnings.size(), 1u);
+    const std::string message = text::toUtf8(prompter.warnings[0]);
+    EXPECT_EQ(message.rfind(text::toUtf8(kScratchFailedMessage), 0), 0u) << message;
+    EXPECT_NE(message.find((dir.path() / "file" / "a" / "morisora.dat").string()), std::string::npos)
+        << message;
+}
+
+}  // namespace
+}  // namespace morisora::conversion
