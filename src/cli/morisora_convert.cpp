@@ -75,14 +75,20 @@ Options parseArgs(const std::vector<std::string>& args) {
             o.cells = parseCells(next());
         } else if (arg == "--encoding") {
             const std::string e = next();
-            if (e == "cp932" || e == "shift_jis" || e == "sjis") o.utf8 = false;
-            else if (e == "utf-8" || e == "utf8") o.utf8 = true;
-            else throw UsageError{"unknown encoding \"" + e + "\" (cp932 or utf-8)"};
+            if (e == "cp932" || e == "shift_jis" || e == "sjis")
+                o.utf8 = false;
+            else if (e == "utf-8" || e == "utf8")
+                o.utf8 = true;
+            else
+                throw UsageError{"unknown encoding \"" + e + "\" (cp932 or utf-8)"};
         } else if (arg == "--output") {
             const std::string e = next();
-            if (e == "names") o.unicode = false;
-            else if (e == "unicode") o.unicode = true;
-            else throw UsageError{"unknown output \"" + e + "\" (names or unicode)"};
+            if (e == "names")
+                o.unicode = false;
+            else if (e == "unicode")
+                o.unicode = true;
+            else
+                throw UsageError{"unknown output \"" + e + "\" (names or unicode)"};
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             throw UsageError{"unknown option " + arg};
         } else {
@@ -95,13 +101,13 @@ Options parseArgs(const std::vector<std::string>& args) {
 }
 
 class StreamPrompter : public conversion::RunPrompter {
-public:
+  public:
     explicit StreamPrompter(std::ostream& err) : err_(err) {}
     // The converter never asks: the overflow warning is the application's.
     bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
     void warn(std::u16string_view message) override { err_ << text::toUtf8(message) << '\n'; }
 
-private:
+  private:
     std::ostream& err_;
 };
 
@@ -180,8 +186,8 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
     bool overflowAsked = false;
     conversion::MemoryScratch scratch;
     StreamPrompter prompter(err);
-    conversion::RunContext run{{options.cells, 24, false}, lists, lineCount, overflowAsked,
-                               scratch, prompter};
+    conversion::RunContext run{
+        {options.cells, 24, false}, lists, lineCount, overflowAsked, scratch, prompter};
     const auto end = conversion::runConversion(editorText, run);
 
     std::string buffer;
@@ -193,11 +199,15 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
     out.flush();
 
     switch (end) {
-        case conversion::RunEnd::Completed: return kCompleted;
-        case conversion::RunEnd::Aborted: return kWordSpacingAbort;
-        case conversion::RunEnd::LimitExceeded: return kLimitExceeded;
+        case conversion::RunEnd::Completed:
+            return kCompleted;
+        case conversion::RunEnd::Aborted:
+            return kWordSpacingAbort;
+        case conversion::RunEnd::LimitExceeded:
+            return kLimitExceeded;
         case conversion::RunEnd::Stopped:
-        case conversion::RunEnd::ScratchFailed: break;
+        case conversion::RunEnd::ScratchFailed:
+            break;
     }
     return kUsageOrInput;
 }

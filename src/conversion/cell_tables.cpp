@@ -11,7 +11,9 @@ constexpr char16_t kHiraganaFirst = 0x3041;
 constexpr char16_t kHiraganaLast = 0x3096;
 constexpr size_t kHiraganaCount = kHiraganaLast - kHiraganaFirst + 1;
 
-constexpr bool inHiragana(char16_t c) { return c >= kHiraganaFirst && c <= kHiraganaLast; }
+constexpr bool inHiragana(char16_t c) {
+    return c >= kHiraganaFirst && c <= kHiraganaLast;
+}
 
 constexpr int smallKanaIndex(char16_t c) {
     for (size_t i = 0; i < kSmallKana.size(); ++i)
@@ -70,9 +72,13 @@ bool isSmallKana(char16_t c) {
     return ((c >= 0x3041 && c <= 0x3049) || (c >= 0x3083 && c <= 0x3087)) && (c & 1);
 }
 
-bool isVoicedKey(char16_t c) { return inHiragana(c) && kVoicedIndex[c - kHiraganaFirst] != 0; }
+bool isVoicedKey(char16_t c) {
+    return inHiragana(c) && kVoicedIndex[c - kHiraganaFirst] != 0;
+}
 
-bool isSymbolKey(char16_t c) { return c >= 0x2026 && symbolRow(c) >= 0; }
+bool isSymbolKey(char16_t c) {
+    return c >= 0x2026 && symbolRow(c) >= 0;
+}
 
 bool isNumberCell(char16_t c) {
     return (c >= u'０' && c <= u'９') || c == kDecimalPoint || c == kGroupSeparator;

@@ -19,7 +19,7 @@ std::u16string decimal(int64_t n) {
 enum class WrapEnd { Done, Stopped, Aborted, LimitExceeded };
 
 class Wrapper {
-public:
+  public:
     explicit Wrapper(RunContext& run) : run_(run), n_(run.settings.charsPerLine) {}
 
     WrapEnd wrap(std::u16string_view s) {
@@ -50,7 +50,7 @@ public:
         return WrapEnd::Done;
     }
 
-private:
+  private:
     bool overflowQuestionDue() const {
         return run_.settings.warnOverflow && !run_.overflowAsked &&
                run_.brailleLineCount >= run_.settings.linesPerPage;
@@ -123,10 +123,14 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
         cells.clear();
         translateUnits(lists.unitBuffer, cells);
         switch (wrapper.wrap(cells)) {
-            case WrapEnd::Done: break;
-            case WrapEnd::Stopped: return RunEnd::Stopped;
-            case WrapEnd::Aborted: return RunEnd::Aborted;
-            case WrapEnd::LimitExceeded: return RunEnd::LimitExceeded;
+            case WrapEnd::Done:
+                break;
+            case WrapEnd::Stopped:
+                return RunEnd::Stopped;
+            case WrapEnd::Aborted:
+                return RunEnd::Aborted;
+            case WrapEnd::LimitExceeded:
+                return RunEnd::LimitExceeded;
         }
         lists.unitBuffer.clear();
     }

@@ -81,8 +81,8 @@ bool segmentLine(std::u16string_view line, std::u16string& unitBuffer) {
     char16_t previous = u'\0';
     for (size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
-        const bool joins = hasUnit && ((c == kVoicedMark && i > 0 && previous == kKanaU) ||
-                                       isSmallKana(c));
+        const bool joins =
+            hasUnit && ((c == kVoicedMark && i > 0 && previous == kKanaU) || isSmallKana(c));
         if (joins) {
             // Into the last unit, before its CR LF.
             unitBuffer.insert(unitBuffer.size() - kUnitEnd.size(), 1, c);

@@ -45,14 +45,22 @@ UConverter& converter() {
 // The code points that other encoders give the code page's own characters.
 char16_t toCodePageForm(char16_t c) {
     switch (c) {
-        case 0x301C: return 0xFF5E;  // wave dash -> fullwidth tilde
-        case 0x2016: return 0x2225;  // double vertical line -> parallel to
-        case 0x2212: return 0xFF0D;  // minus sign -> fullwidth hyphen-minus
-        case 0x2014: return 0x2015;  // em dash -> horizontal bar
-        case 0x00A2: return 0xFFE0;  // cent
-        case 0x00A3: return 0xFFE1;  // pound
-        case 0x00AC: return 0xFFE2;  // not sign
-        default: return c;
+        case 0x301C:
+            return 0xFF5E;  // wave dash -> fullwidth tilde
+        case 0x2016:
+            return 0x2225;  // double vertical line -> parallel to
+        case 0x2212:
+            return 0xFF0D;  // minus sign -> fullwidth hyphen-minus
+        case 0x2014:
+            return 0x2015;  // em dash -> horizontal bar
+        case 0x00A2:
+            return 0xFFE0;  // cent
+        case 0x00A3:
+            return 0xFFE1;  // pound
+        case 0x00AC:
+            return 0xFFE2;  // not sign
+        default:
+            return c;
     }
 }
 

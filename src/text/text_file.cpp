@@ -8,7 +8,9 @@
 namespace morisora::text {
 namespace {
 
-std::string lastError() { return std::strerror(errno); }
+std::string lastError() {
+    return std::strerror(errno);
+}
 
 }  // namespace
 

@@ -10,12 +10,12 @@
 namespace morisora::text {
 
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(std::filesystem::path path, std::string reason);
     const std::filesystem::path& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::string reason_;
 };
@@ -28,18 +28,18 @@ void appendQuotedLine(std::string& out, std::u16string_view text);  // "text" CR
 // Reads lines from decoded text. A line ends at CR LF or at a lone CR, which
 // are not part of it; a lone LF stays inside the line.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::u16string text) : text_(std::move(text)) {}
     bool eof() const { return pos_ >= text_.size(); }
     std::u16string readLine();
 
-private:
+  private:
     std::u16string text_;
     size_t pos_ = 0;
 };
 
 class TextFileWriter {
-public:
+  public:
     // Creates or truncates the file.
     explicit TextFileWriter(const std::filesystem::path& path);
     ~TextFileWriter();
@@ -51,20 +51,20 @@ public:
     // Flushes and closes; a failure here (a full disk, say) is thrown too.
     void close();
 
-private:
+  private:
     void put(const std::string& bytes);
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
 };
 
 class TextFileReader {
-public:
+  public:
     // Reads the whole file at once; the lines are then served from memory.
     explicit TextFileReader(const std::filesystem::path& path);
     bool eof() const { return lines_.eof(); }
     std::u16string readLine() { return lines_.readLine(); }
 
-private:
+  private:
     LineReader lines_;
 };
 

@@ -14,7 +14,8 @@ std::u16string fromUtf8(std::string_view bytes) {
     constexpr size_t kPiece = 1 << 28;
     while (!rest.empty()) {
         size_t n = std::min(rest.size(), kPiece);
-        while (n < rest.size() && n > 0 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) --n;
+        while (n < rest.size() && n > 0 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80)
+            --n;
         if (n == 0) n = std::min(rest.size(), kPiece);
         const size_t at = out.size();
         out.resize(at + n);

@@ -81,9 +81,10 @@ TEST(Converter, LimitExceededSaysSo) {
 
 TEST(Converter, UsageErrorsPrintNothingOnStandardOutput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--cells", "0"},     {"--cells", "-3"},       {"--cells", "abc"}, {"--cells", "3x"},
-        {"--cells"},          {"--encoding", "latin1"}, {"--output", "dots"}, {"--frobnicate"},
-        {"a.txt", "b.txt"},   {"--cells="},
+        {"--cells", "0"},     {"--cells", "-3"}, {"--cells", "abc"},
+        {"--cells", "3x"},    {"--cells"},       {"--encoding", "latin1"},
+        {"--output", "dots"}, {"--frobnicate"},  {"a.txt", "b.txt"},
+        {"--cells="},
     };
     for (const auto& args : bad) {
         const auto r = convert(args, "あ");
@@ -121,8 +122,8 @@ TEST(ConverterProgram, ConvertsAFileAndWritesNoScratchFile) {
     EXPECT_EQ(got.str(), "た波波\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "morisora.dat"));
 
-    const std::string abort = std::string("printf 'aaaa' | '") + MORISORA_CONVERT_EXE +
-                              "' --cells 2 >/dev/null 2>&1";
+    const std::string abort =
+        std::string("printf 'aaaa' | '") + MORISORA_CONVERT_EXE + "' --cells 2 >/dev/null 2>&1";
     const int status = std::system(abort.c_str());
     EXPECT_EQ(WEXITSTATUS(status), kWordSpacingAbort);
 }

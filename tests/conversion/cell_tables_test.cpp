@@ -54,15 +54,17 @@ TEST(Tables, SetsHoldExactlyTheirMembers) {
 
 TEST(DotTable, EveryCellTheRulesWriteHasAPattern) {
     std::u16string written = u"零壱弐三四五六七数外大開閉…波棒\u3000";
-    for (const auto& table : {std::span<const TableRow>(kUnitTable), std::span<const TableRow>(kVoicedTable),
-                              std::span<const TableRow>(kSymbolTable)})
+    for (const auto& table :
+         {std::span<const TableRow>(kUnitTable), std::span<const TableRow>(kVoicedTable),
+          std::span<const TableRow>(kSymbolTable)})
         for (const auto& row : table) written += row.cells;
     for (char16_t c : kNumberSet) written += c;
     for (char16_t c = u'A'; c <= u'Z'; ++c) written += c;
     for (char16_t c = u'a'; c <= u'z'; ++c) written += c;
     // The kana and punctuation of a hiragana text.
-    written += u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよ"
-               u"らりるれろわゐゑをんっー、。？！・「」（）";
+    written +=
+        u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよ"
+        u"らりるれろわゐゑをんっー、。？！・「」（）";
     for (char16_t c : written) EXPECT_TRUE(cellDots(c).has_value()) << std::hex << unsigned(c);
 }
 
@@ -71,10 +73,10 @@ TEST(DotTable, PatternsOfStandardJapaneseBraille) {
         char16_t cell;
         int numbers;
     };
-    for (const Row& row : {Row{u'あ', 1}, Row{u'め', 123456}, Row{u'ん', 356}, Row{u'っ', 2},
-                           Row{u'ー', 25}, Row{u'壱', 5}, Row{u'弐', 4}, Row{u'数', 3456},
-                           Row{u'０', 245}, Row{u'外', 56}, Row{u'大', 6}, Row{u'w', 2456},
-                           Row{u'W', 2456}, Row{u'。', 256}, Row{u'「', 36}}) {
+    for (const Row& row :
+         {Row{u'あ', 1}, Row{u'め', 123456}, Row{u'ん', 356}, Row{u'っ', 2}, Row{u'ー', 25},
+          Row{u'壱', 5}, Row{u'弐', 4}, Row{u'数', 3456}, Row{u'０', 245}, Row{u'外', 56},
+          Row{u'大', 6}, Row{u'w', 2456}, Row{u'W', 2456}, Row{u'。', 256}, Row{u'「', 36}}) {
         EXPECT_EQ(cellDots(row.cell), dots(row.numbers)) << char(row.cell);
     }
     EXPECT_EQ(cellDots(u'\u3000'), 0);

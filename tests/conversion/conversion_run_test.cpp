@@ -14,7 +14,7 @@ namespace {
 
 // Answers the overflow question from a queue and records every box.
 class ScriptedPrompter : public RunPrompter {
-public:
+  public:
     std::deque<bool> answers;
     std::vector<std::u16string> questions;
     std::vector<std::u16string> warnings;
@@ -34,7 +34,7 @@ public:
 };
 
 class Run : public ::testing::Test {
-protected:
+  protected:
     RunEnd convert(std::u16string_view text, int16_t cells = 32) {
         settings.charsPerLine = cells;
         RunContext run{settings, lists, lineCount, overflowAsked, *scratch, prompter};
@@ -85,11 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
     ThirtyTwoCells, Wrapping,
     ::testing::Values(
         WrapCase{"ExactlyFull", repeat(u"a", 32), {repeat(u"a", 32)}},
-        WrapCase{"BlankAt33IsDropped", repeat(u"a", 32) + u"_" + repeat(u"a", 7),
+        WrapCase{"BlankAt33IsDropped",
+                 repeat(u"a", 32) + u"_" + repeat(u"a", 7),
                  {repeat(u"a", 32), repeat(u"a", 7)}},
-        WrapCase{"BlankAt32EndsTheLine", repeat(u"a", 31) + u"_" + repeat(u"a", 8),
+        WrapCase{"BlankAt32EndsTheLine",
+                 repeat(u"a", 31) + u"_" + repeat(u"a", 8),
                  {repeat(u"a", 31) + u"_", repeat(u"a", 8)}},
-        WrapCase{"LastOfTwoBlanks", repeat(u"a", 9) + u"_" + repeat(u"a", 9) + u"_" + repeat(u"a", 20),
+        WrapCase{"LastOfTwoBlanks",
+                 repeat(u"a", 9) + u"_" + repeat(u"a", 9) + u"_" + repeat(u"a", 20),
                  {repeat(u"a", 9) + u"_" + repeat(u"a", 9) + u"_", repeat(u"a", 20)}},
         WrapCase{"LongWordsInARow",
                  repeat(u"a", 30) + u"_" + repeat(u"a", 30) + u"_" + repeat(u"a", 30),
@@ -128,8 +131,8 @@ TEST_F(Run, SplitsTheTextIntoSourceLinesThroughTheScratchFile) {
 }
 
 TEST_F(Run, WordSpacingAbortKeepsTheLinesStoredBefore) {
-    const std::u16string text = u"あい\r\n" + cellsOf(repeat(u"a", 10) + u"_" + repeat(u"a", 40)) +
-                                u"\r\nう";
+    const std::u16string text =
+        u"あい\r\n" + cellsOf(repeat(u"a", 10) + u"_" + repeat(u"a", 40)) + u"\r\nう";
     EXPECT_EQ(convert(text), RunEnd::Aborted);
     EXPECT_EQ(document(), (std::vector<std::u16string>{u"あい", cellsOf(repeat(u"a", 10) + u"_")}));
     EXPECT_EQ(lineCount, 2);
@@ -144,7 +147,7 @@ TEST_F(Run, ThirtyThreeCellsWithoutABlankAbort) {
 }
 
 class Overflow : public Run {
-protected:
+  protected:
     std::u16string lines(int n) { return repeat(u"あ\r\n", n); }
     void SetUp() override {
         settings.warnOverflow = true;
@@ -194,7 +197,8 @@ TEST_F(Run, TooManySourceLinesStoreNothing) {
     EXPECT_EQ(convert(repeat(u"あ\r\n", 32767)), RunEnd::LimitExceeded);  // 32,768 with the last
     EXPECT_EQ(lineCount, 0);
     EXPECT_TRUE(document().empty());
-    EXPECT_EQ(prompter.warnings, std::vector<std::u16string>{std::u16string(kTooManySourceLinesMessage)});
+    EXPECT_EQ(prompter.warnings,
+              std::vector<std::u16string>{std::u16string(kTooManySourceLinesMessage)});
 
     prompter.warnings.clear();
     EXPECT_EQ(convert(repeat(u"あ\r\n", 32766) + u"あ"), RunEnd::Completed);
@@ -209,7 +213,8 @@ TEST_F(Run, BrailleLinesStopAtTheLimit) {
     EXPECT_EQ(convert(text, 2), RunEnd::LimitExceeded);
     EXPECT_EQ(lineCount, 32767);
     EXPECT_EQ(document().size(), 32767u);
-    EXPECT_EQ(prompter.warnings, std::vector<std::u16string>{std::u16string(kTooManyBrailleLinesMessage)});
+    EXPECT_EQ(prompter.warnings,
+              std::vector<std::u16string>{std::u16string(kTooManyBrailleLinesMessage)});
 }
 
 TEST_F(Run, ALineTooLongForTheUnitBufferStoresNothingOfIt) {
@@ -262,7 +267,8 @@ TEST_F(Run, ScratchFileThatCannotBeWrittenStoresNothing) {
     ASSERT_EQ(prompter.warnings.size(), 1u);
     const std::string message = text::toUtf8(prompter.warnings[0]);
     EXPECT_EQ(message.rfind(text::toUtf8(kScratchFailedMessage), 0), 0u) << message;
-    EXPECT_NE(message.find((dir.path() / "file" / "a" / "morisora.dat").string()), std::string::npos)
+    EXPECT_NE(message.find((dir.path() / "file" / "a" / "morisora.dat").string()),
+              std::string::npos)
         << message;
 }
 

@@ -25,53 +25,35 @@ TEST_P(ConvertLine, GivesTheCellString) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ConvertLine,
     ::testing::Values(LineCase{u"きょうは　はれ", u"弐こうは　はれ"},
-                      LineCase{u"がっこう", u"壱かっこう"},
-                      LineCase{u"ぴゅあ", u"四ふあ"},
+                      LineCase{u"がっこう", u"壱かっこう"}, LineCase{u"ぴゅあ", u"四ふあ"},
                       LineCase{u"う゛ぁいおりん", u"六はいおりん"},
-                      LineCase{u"ふぁいる", u"五はいる"},
-                      LineCase{u"１２３", u"数１２３"},
-                      LineCase{u"３小１４", u"数３小１４"},
-                      LineCase{u"ABC", u"外大大ABC"},
-                      LineCase{u"Abc", u"外大Abc"},
-                      LineCase{u"abc", u"外abc"},
-                      LineCase{u"aB", u"外aB"},
-                      LineCase{u"aBC", u"外a大BC"},
-                      LineCase{u"A　B", u"外大A　外大B"},
-                      LineCase{u"A１", u"外大A数１"},
+                      LineCase{u"ふぁいる", u"五はいる"}, LineCase{u"１２３", u"数１２３"},
+                      LineCase{u"３小１４", u"数３小１４"}, LineCase{u"ABC", u"外大大ABC"},
+                      LineCase{u"Abc", u"外大Abc"}, LineCase{u"abc", u"外abc"},
+                      LineCase{u"aB", u"外aB"}, LineCase{u"aBC", u"外a大BC"},
+                      LineCase{u"A　B", u"外大A　外大B"}, LineCase{u"A１", u"外大A数１"},
                       LineCase{u"『ほん』", u"開「ほん」閉"},
-                      LineCase{u"まって\uFF5E", u"まって波波"},
-                      LineCase{u"きゃぁ", u""}));
+                      LineCase{u"まって\uFF5E", u"まって波波"}, LineCase{u"きゃぁ", u""}));
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ConvertLine,
     ::testing::Values(
-        LineCase{u"", u""},
-        LineCase{u"きゃく", u"弐かく"},
-        LineCase{u"う゛", u"壱う"},
-        LineCase{u"か゛", u"か壱う"},    // a ゛ after か stands alone
-        LineCase{u"゛あ", u"壱うあ"},    // and so does one that starts the line
-        LineCase{u"う゛ゅ", u"七ゆ"},
-        LineCase{u"うぁ", u""},
-        LineCase{u"ぎぃ", u""},
-        LineCase{u"ちゃ", u"弐た"},
-        LineCase{u"にょ", u"弐の"},
-        LineCase{u"っー、。", u"っー、。"},
-        LineCase{u"キャ", u"キャ"},       // katakana is neither joined nor translated
-        LineCase{u"ゃっ", u"ゃっ"},       // a small kana that starts a line is kept
+        LineCase{u"", u""}, LineCase{u"きゃく", u"弐かく"}, LineCase{u"う゛", u"壱う"},
+        LineCase{u"か゛", u"か壱う"},  // a ゛ after か stands alone
+        LineCase{u"゛あ", u"壱うあ"},  // and so does one that starts the line
+        LineCase{u"う゛ゅ", u"七ゆ"}, LineCase{u"うぁ", u""}, LineCase{u"ぎぃ", u""},
+        LineCase{u"ちゃ", u"弐た"}, LineCase{u"にょ", u"弐の"}, LineCase{u"っー、。", u"っー、。"},
+        LineCase{u"キャ", u"キャ"},  // katakana is neither joined nor translated
+        LineCase{u"ゃっ", u"ゃっ"},  // a small kana that starts a line is kept
         LineCase{u"ゃぃあ", u"ゃぃあ"},
-        LineCase{u"12Ａｶ", u"12Ａｶ"},   // half-width digits, full-width letters
-        LineCase{u"wa", u"外wa"},
-        LineCase{u"位", u"数位"},
-        LineCase{u"１位２", u"数１位２"},
-        LineCase{u"A１B", u"外大A数１外大B"},
-        LineCase{u"ABCあDE", u"外大大ABCあ外大大DE"},
-        LineCase{u"AbC", u"外大AbC"},      // a capital after a small letter takes no sign
-        LineCase{u"１a", u"数１外a"},
-        LineCase{u"ぱぴぷぺぽ", u"零は零ひ零ふ零へ零ほ"},
-        LineCase{u"…＿", u"………棒"},
-        LineCase{u"《あ》", u"開（あ）閉"},
-        LineCase{u"\u301C", u"\u301C"},    // the wave dash is no key; the file read turns it into ～
-        LineCase{u"a\nb", u"外a\n外b"},    // a lone LF is a unit like any other character
+        LineCase{u"12Ａｶ", u"12Ａｶ"},  // half-width digits, full-width letters
+        LineCase{u"wa", u"外wa"}, LineCase{u"位", u"数位"}, LineCase{u"１位２", u"数１位２"},
+        LineCase{u"A１B", u"外大A数１外大B"}, LineCase{u"ABCあDE", u"外大大ABCあ外大大DE"},
+        LineCase{u"AbC", u"外大AbC"},  // a capital after a small letter takes no sign
+        LineCase{u"１a", u"数１外a"}, LineCase{u"ぱぴぷぺぽ", u"零は零ひ零ふ零へ零ほ"},
+        LineCase{u"…＿", u"………棒"}, LineCase{u"《あ》", u"開（あ）閉"},
+        LineCase{u"\u301C", u"\u301C"},  // the wave dash is no key; the file read turns it into ～
+        LineCase{u"a\nb", u"外a\n外b"},  // a lone LF is a unit like any other character
         LineCase{u"う\u3099", u"う\u3099"},  // the combining mark is not ゛
         LineCase{u"きゃう゛ぃ", u"弐か六ひ"}));
 

@@ -29,16 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
         // What Linux input methods type for the wave dash.
         EncodeCase{"WaveDash", u"\u301C", "\x81\x60"},
         EncodeCase{"DoubleVerticalLine", u"\u2016", "\x81\x61"},
-        EncodeCase{"MinusSign", u"\u2212", "\x81\x7C"},
-        EncodeCase{"EmDash", u"\u2014", "\x81\x5C"},
-        EncodeCase{"Cent", u"\u00A2", "\x81\x91"},
-        EncodeCase{"Pound", u"\u00A3", "\x81\x92"},
+        EncodeCase{"MinusSign", u"\u2212", "\x81\x7C"}, EncodeCase{"EmDash", u"\u2014", "\x81\x5C"},
+        EncodeCase{"Cent", u"\u00A2", "\x81\x91"}, EncodeCase{"Pound", u"\u00A3", "\x81\x92"},
         EncodeCase{"Not", u"\u00AC", "\x81\xCA"},
         // NEC and IBM extensions of the code page.
-        EncodeCase{"CircledOne", u"①", "\x87\x40"},
-        EncodeCase{"IbmKanji", u"\u9AD9", "\xFB\xFC"},
-        EncodeCase{"HalfwidthKatakana", u"ｶﾞ", "\xB6\xDE"},
-        EncodeCase{"Yen", u"\\", "\\"},
+        EncodeCase{"CircledOne", u"①", "\x87\x40"}, EncodeCase{"IbmKanji", u"\u9AD9", "\xFB\xFC"},
+        EncodeCase{"HalfwidthKatakana", u"ｶﾞ", "\xB6\xDE"}, EncodeCase{"Yen", u"\\", "\\"},
         EncodeCase{"UnmappableBecomesQuestionMark", u"a\u00E9b", "a?b"},
         EncodeCase{"OutsideBmpIsOneQuestionMark", u"x\U0001F600y", "x?y"},
         EncodeCase{"LoneSurrogate", std::u16string(u"a") + char16_t(0xD800) + u"b", "a?b"},
@@ -53,20 +49,21 @@ struct DecodeCase {
 
 class Cp932Decode : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Cp932Decode, GivesTheCharacters) { EXPECT_EQ(decodeCp932(GetParam().bytes), GetParam().text); }
+TEST_P(Cp932Decode, GivesTheCharacters) {
+    EXPECT_EQ(decodeCp932(GetParam().bytes), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Cp932Decode,
-    ::testing::Values(
-        DecodeCase{"WaveDashIsFullwidthTilde", "\x81\x60", u"\uFF5E"},
-        DecodeCase{"Kana", "\x82\xAB\x82\xE5", u"きょ"},
-        DecodeCase{"NecExtension", "\x87\x40", u"①"},
-        DecodeCase{"Backslash", "\x5C", u"\\"},
-        DecodeCase{"TruncatedAtEnd", "a\x82", u"a\uFFFD"},
-        DecodeCase{"BadTrailKeepsTheNextByte", "\x81\r\n", u"\uFFFD\r\n"},
-        DecodeCase{"UnassignedLead", "\xA0x", u"\uFFFDx"},
-        DecodeCase{"UnassignedPair", "\x85\x40", u"\uFFFD"},
-        DecodeCase{"Nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)}),
+    ::testing::Values(DecodeCase{"WaveDashIsFullwidthTilde", "\x81\x60", u"\uFF5E"},
+                      DecodeCase{"Kana", "\x82\xAB\x82\xE5", u"きょ"},
+                      DecodeCase{"NecExtension", "\x87\x40", u"①"},
+                      DecodeCase{"Backslash", "\x5C", u"\\"},
+                      DecodeCase{"TruncatedAtEnd", "a\x82", u"a\uFFFD"},
+                      DecodeCase{"BadTrailKeepsTheNextByte", "\x81\r\n", u"\uFFFD\r\n"},
+                      DecodeCase{"UnassignedLead", "\xA0x", u"\uFFFDx"},
+                      DecodeCase{"UnassignedPair", "\x85\x40", u"\uFFFD"},
+                      DecodeCase{"Nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Cp932, RoundTripKeepsEveryCharacterOfTheCodePage) {

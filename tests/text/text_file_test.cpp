@@ -27,21 +27,21 @@ struct LineCase {
 
 class LineReading : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LineReading, EndsLinesAtCrLfOrLoneCr) { EXPECT_EQ(readAll(GetParam().text), GetParam().lines); }
+TEST_P(LineReading, EndsLinesAtCrLfOrLoneCr) {
+    EXPECT_EQ(readAll(GetParam().text), GetParam().lines);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineReading,
-    ::testing::Values(
-        LineCase{"Empty", u"", {}},
-        LineCase{"OneLineWithBreak", u"a\r\n", {u"a"}},
-        LineCase{"OneLineWithoutBreak", u"a", {u"a"}},
-        LineCase{"TwoLines", u"a\r\nb\r\n", {u"a", u"b"}},
-        LineCase{"LoneCr", u"a\rb", {u"a", u"b"}},
-        LineCase{"LoneLfStaysInTheLine", u"a\nb\r\n", {u"a\nb"}},
-        LineCase{"CrCrLf", u"a\r\r\n", {u"a", u""}},
-        LineCase{"BlankLines", u"\r\n\r\n", {u"", u""}},
-        LineCase{"TrailingCr", u"a\r", {u"a"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, LineReading,
+                         ::testing::Values(LineCase{"Empty", u"", {}},
+                                           LineCase{"OneLineWithBreak", u"a\r\n", {u"a"}},
+                                           LineCase{"OneLineWithoutBreak", u"a", {u"a"}},
+                                           LineCase{"TwoLines", u"a\r\nb\r\n", {u"a", u"b"}},
+                                           LineCase{"LoneCr", u"a\rb", {u"a", u"b"}},
+                                           LineCase{"LoneLfStaysInTheLine", u"a\nb\r\n", {u"a\nb"}},
+                                           LineCase{"CrCrLf", u"a\r\r\n", {u"a", u""}},
+                                           LineCase{"BlankLines", u"\r\n\r\n", {u"", u""}},
+                                           LineCase{"TrailingCr", u"a\r", {u"a"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(TextFile, WritesLinesAndQuotedLinesInTheCodePage) {
     test::TempFolder dir;

@@ -1,0 +1,23 @@
+# The cell image sets, drawn at build time from the dot table into tenV/ and
+# tenP/ beside the application, and installed beside it.
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+
+add_library(morisora_cell_images STATIC tools/cell_images.cpp)
+target_link_libraries(morisora_cell_images PUBLIC morisora_core Qt6::Gui)
+
+add_executable(make-cell-images tools/make_cell_images.cpp)
+target_link_libraries(make-cell-images PRIVATE morisora_cell_images)
+
+set(MORISORA_CELL_IMAGES_STAMP ${CMAKE_CURRENT_BINARY_DIR}/tenV/.stamp)
+add_custom_command(
+  OUTPUT ${MORISORA_CELL_IMAGES_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_CURRENT_BINARY_DIR}/tenV ${CMAKE_CURRENT_BINARY_DIR}/tenP
+  COMMAND make-cell-images ${CMAKE_CURRENT_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${MORISORA_CELL_IMAGES_STAMP}
+  DEPENDS make-cell-images
+  COMMENT "Drawing the cell image sets tenV and tenP")
+add_custom_target(cell_images ALL DEPENDS ${MORISORA_CELL_IMAGES_STAMP})
+
+include(GNUInstallDirs)
+install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tenV ${CMAKE_CURRENT_BINARY_DIR}/tenP
+        DESTINATION ${CMAKE_INSTALL_BINDIR} PATTERN ".stamp" EXCLUDE)

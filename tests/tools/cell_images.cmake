@@ -1,0 +1,4 @@
+add_executable(cell_images_tests tools/cell_images_test.cpp)
+target_link_libraries(cell_images_tests PRIVATE morisora_cell_images GTest::gtest GTest::gtest_main)
+target_include_directories(cell_images_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+gtest_discover_tests(cell_images_tests DISCOVERY_TIMEOUT 60)
