@@ -1,0 +1,78 @@
+#pragma once
+// Where the cell pictures of the braille document go, on the screen page and
+// on paper. All places are in twips; the caller loads and paints the pictures.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morisora::layout {
+
+// Fractional positions become whole twips by rounding to the nearest, a half
+// to the even neighbour.
+int32_t roundHalfEven(double value);
+
+// The picture file of a cell in an image set folder (tenV or tenP). Names are
+// matched without regard to letter case, so A and a share one file. A cell that
+// cannot stand in a file name (separators, control characters, wildcards, a
+// colon, a lone surrogate) has no picture: nullopt, and no path is built.
+std::optional<std::filesystem::path> cellImagePath(const std::filesystem::path& folder,
+                                                   char16_t cell);
+
+// A picture's own size, in twips.
+struct PictureSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// What the walks below need of the surface they draw on.
+class CellCanvas {
+  public:
+    virtual ~CellCanvas() = default;
+    // Loads the picture; nullopt when the file is missing or no picture.
+    virtual std::optional<PictureSize> load(const std::filesystem::path& picture) = 0;
+    // Paints the picture loaded last with its top left corner at (x, y).
+    virtual void paint(int32_t x, int32_t y, PictureSize size) = 0;
+    // Only the printout turns pages.
+    virtual void newPage() {}
+};
+
+// The braille window's drawing position, kept by the caller.
+struct DrawState {
+    int32_t& topLine;  // the line drawn next; the page's top line at the start
+    int32_t& drawX;
+    int32_t& drawY;
+};
+
+inline constexpr int kLinesOnScreen = 6;
+inline constexpr int32_t kCheckStartColumn = 20;
+inline constexpr int32_t kScrollBarWidth = 255;
+
+// The start column of the print view: the page's inner width less the bar's.
+inline int32_t printStartColumn(double innerWidth) {
+    return roundHalfEven(innerWidth - kScrollBarWidth);
+}
+
+enum class Direction { LeftToRight, RightToLeft };
+
+// Six braille lines from state.topLine, each cell stepped by 1.5 × its width,
+// each line by 2 × the height of the cell painted last. The picture paths of the
+// page are gathered first into `paths`. Returns false when a picture cannot be
+// loaded: the drawing stops at that cell, the state left where it stood.
+bool drawPage(const std::vector<std::u16string>& document, const std::filesystem::path& imageSet,
+              int32_t startColumn, Direction direction, std::vector<std::filesystem::path>& paths,
+              DrawState state, CellCanvas& canvas);
+
+inline constexpr int kLinesOnPaper = 19;
+inline constexpr int32_t kPaperTop = 2600;
+inline constexpr int32_t kPaperRightMargin = 1020;
+
+// The whole document on paper, mirrored (right to left), 19 lines a page.
+// Returns false when a picture cannot be loaded; nothing after it is painted.
+bool printDocument(const std::vector<std::u16string>& document,
+                   const std::filesystem::path& imageSet, double printableWidth,
+                   std::vector<std::filesystem::path>& paths, CellCanvas& canvas);
+
+}  // namespace morisora::layout

@@ -1,0 +1,3 @@
+target_sources(morisora_core PRIVATE
+  layout/braille_layout.cpp
+)
