@@ -82,8 +82,8 @@ ReplaceAllResult replaceAll(std::u16string_view text, Selection selection,
     std::optional<std::size_t> caret;
     std::size_t from = options.fromTop ? 0 : s.start;
     if (selectionMatches(text, s, options)) {
-        // The selection goes first, then the search starts from the top: the
-        // occurrences before the selection are replaced after it, so the caret
+        // The selection is replaced first. From the top, the occurrences before
+        // it follow in time though they come first in the text, so the caret
         // ends behind the last of them unless more follow the selection.
         std::optional<std::size_t> caretBefore;
         if (options.fromTop) {
