@@ -22,7 +22,7 @@ QString toCrLf(const QString& editorText) {
     QString out;
     out.reserve(editorText.size() + editorText.size() / 16);
     for (const QChar c : editorText) {
-        if (c == u'\n' || c == QChar::ParagraphSeparator)
+        if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             out += QStringLiteral("\r\n");
         else
             out += c;

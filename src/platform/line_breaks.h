@@ -9,7 +9,8 @@ namespace morisora::platform {
 // CR LF, a lone CR and a lone LF each become "\n".
 QString toEditorBreaks(const QString& text);
 
-// Each "\n" (and a paragraph separator, U+2029) becomes CR LF.
+// Each "\n", and each paragraph or line separator (U+2029, U+2028: Qt's
+// editor makes the latter for Shift+Enter), becomes CR LF.
 QString toCrLf(const QString& editorText);
 
 }  // namespace morisora::platform

@@ -15,8 +15,9 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(true);
 }
 
+// The raw text: toPlainText() would turn no-break spaces into spaces.
 QString TextBox::Text() const {
-    return toCrLf(toPlainText());
+    return toCrLf(document()->toRawText());
 }
 
 void TextBox::setText(const QString& text) {
