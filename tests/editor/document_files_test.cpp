@@ -248,5 +248,23 @@ TEST_F(DocumentFilesTest, BinaryFilesOpenWithReplacementCharacters) {
     EXPECT_EQ(editor()->txtEdit->Tag, QStringLiteral("変更あり"));
 }
 
+TEST_F(DocumentFilesTest, AFiftyMegabyteFileOpensAndIsUsable) {
+    const QByteArray line = QByteArray::fromStdString(
+        editor::documentBytes(QStringLiteral("てんじ　あいうえお abcdefghijklmnopqrstuvwxyz")));
+    QByteArray bytes;
+    bytes.reserve((50 << 20) + line.size());
+    while (bytes.size() < (50 << 20)) bytes += line;
+    writeFile("big.txt", bytes);
+    openFromFrame(path("big.txt"));
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClick(editor()->txtEdit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(editor()->txtEdit, Qt::Key_Z);
+    editor()->mnuSave->trigger();
+    // The typed z lands behind the last line; the file's own ending follows.
+    const QByteArray saved = readFile("big.txt");
+    EXPECT_EQ(saved.size(), bytes.size() + 1);
+    EXPECT_TRUE(saved == bytes.chopped(2) + "z\r\n");
+}
+
 }  // namespace
 }  // namespace morisora::testing
