@@ -3,8 +3,6 @@
 // pixels at its logical DPI (15 twips to a pixel at 96 DPI).
 #include <cstdint>
 
-class QWidget;
-
 namespace morisora::platform {
 
 // Rounds to the nearest whole number, a half to the even neighbour.

@@ -1,9 +1,10 @@
 #include "editor/document_files.h"
 
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <csignal>
 
 #include "support/app_fixture.h"
 
@@ -221,18 +222,42 @@ TEST_F(DocumentFilesTest, AFailedSaveAsIsReportedAndChangesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"mine.txt"});
 }
 
-TEST_F(DocumentFilesTest, AFailedSaveKeepsTheExistingFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-    writeFile("locked.txt", "kept\r\n");
-    openFromFrame(path("locked.txt"));
-    QFile::setPermissions(path("locked.txt"), QFile::ReadOwner);
-    editor()->txtEdit->setText(QStringLiteral("lost?"));
+// Makes every write past a few kilobytes fail, as a full disk would; root
+// is stopped by this as well, unlike by file permissions.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int);
+};
+
+TEST_F(DocumentFilesTest, AFailedSaveKeepsTheExistingFileAndTheDocumentModified) {
+    writeFile("kept.txt", "kept\r\n");
+    openFromFrame(path("kept.txt"));
+    editor()->txtEdit->setText(QString(64 * 1024, u'x'));
     boxes.answer(MsgAnswer::Ok);
-    editor()->mnuSave->trigger();
+    {
+        FileSizeLimit limit(4096);
+        editor()->mnuSave->trigger();
+    }
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].text.contains(path("locked.txt")));
-    EXPECT_EQ(readFile("locked.txt"), QByteArray("kept\r\n"));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(path("kept.txt")));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Warning);
+    EXPECT_EQ(readFile("kept.txt"), QByteArray("kept\r\n"));
     EXPECT_EQ(editor()->txtEdit->Tag, QStringLiteral("変更あり"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.txt"});
 }
 
 TEST_F(DocumentFilesTest, BinaryFilesOpenWithReplacementCharacters) {
