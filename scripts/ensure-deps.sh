@@ -7,8 +7,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
-  fonts-ipafont-gothic
+  qt6-base-dev qt6-qpa-plugins
+  # Japanese glyphs for the menus and the text, and Qt's own texts in Japanese
+  fonts-ipafont-gothic qt6-translations-l10n
 )
 packages+=("$@")
 
