@@ -75,7 +75,8 @@ class PrinterSurface {
                               double width, double height) = 0;
 
     virtual void newPage() = 0;
-    // Sends the document to the printer.
+    // Sends the document to the printer; a document in which nothing was drawn
+    // sends nothing. The next drawing operation opens a new document.
     virtual void endDocument() = 0;
     // Throws the document away, whatever has been drawn; nothing goes out.
     // Also when nothing was drawn, and after a failure of any operation.
