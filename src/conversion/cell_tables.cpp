@@ -11,12 +11,29 @@ constexpr char16_t kHiraganaFirst = 0x3041;
 constexpr char16_t kHiraganaLast = 0x3096;
 constexpr size_t kHiraganaCount = kHiraganaLast - kHiraganaFirst + 1;
 
-constexpr bool inHiragana(char16_t c) { return c >= kHiraganaFirst && c <= kHiraganaLast; }
+constexpr bool inHiragana(char16_t c) {
+    return c >= kHiraganaFirst && c <= kHiraganaLast;
+}
 
 constexpr int smallKanaIndex(char16_t c) {
     for (size_t i = 0; i < kSmallKana.size(); ++i)
         if (kSmallKana[i] == c) return static_cast<int>(i);
     return -1;
+}
+
+// The small kana's place in kSmallKana, by offset in the hiragana block, for
+// the lookups of long documents; -1 for other characters.
+constexpr std::array<int8_t, kHiraganaCount> buildSmallKanaPlaces() {
+    std::array<int8_t, kHiraganaCount> places{};
+    for (size_t i = 0; i < kHiraganaCount; ++i)
+        places[i] = static_cast<int8_t>(smallKanaIndex(static_cast<char16_t>(kHiraganaFirst + i)));
+    return places;
+}
+
+constexpr std::array<int8_t, kHiraganaCount> kSmallKanaPlaces = buildSmallKanaPlaces();
+
+int smallKanaPlace(char16_t c) {
+    return inHiragana(c) ? kSmallKanaPlaces[c - kHiraganaFirst] : -1;
 }
 
 struct UnitIndex {
@@ -70,9 +87,13 @@ bool isSmallKana(char16_t c) {
     return ((c >= 0x3041 && c <= 0x3049) || (c >= 0x3083 && c <= 0x3087)) && (c & 1);
 }
 
-bool isVoicedKey(char16_t c) { return inHiragana(c) && kVoicedIndex[c - kHiraganaFirst] != 0; }
+bool isVoicedKey(char16_t c) {
+    return inHiragana(c) && kVoicedIndex[c - kHiraganaFirst] != 0;
+}
 
-bool isSymbolKey(char16_t c) { return c >= 0x2026 && symbolRow(c) >= 0; }
+bool isSymbolKey(char16_t c) {
+    return c >= 0x2026 && symbolRow(c) >= 0;
+}
 
 bool isNumberCell(char16_t c) {
     return (c >= u'０' && c <= u'９') || c == kDecimalPoint || c == kGroupSeparator;
@@ -80,7 +101,7 @@ bool isNumberCell(char16_t c) {
 
 std::optional<std::u16string_view> lookupUnit(std::u16string_view unit) {
     if (unit.empty()) return std::nullopt;
-    const int small = smallKanaIndex(unit.back());
+    const int small = smallKanaPlace(unit.back());
     if (small < 0) return std::nullopt;
     uint8_t row = 0;
     if (unit.size() == 2 && inHiragana(unit[0]))

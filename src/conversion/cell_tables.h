@@ -44,27 +44,75 @@ struct TableRow {
 // Contracted and special sounds: units of two or three characters.
 inline constexpr std::array<TableRow, 68> kUnitTable{{
     // Contracted sounds.
-    {u"きゃ", u"弐か"}, {u"きゅ", u"弐く"}, {u"きょ", u"弐こ"},
-    {u"しゃ", u"弐さ"}, {u"しゅ", u"弐す"}, {u"しょ", u"弐そ"},
-    {u"ちゃ", u"弐た"}, {u"ちゅ", u"弐つ"}, {u"ちょ", u"弐と"},
-    {u"にゃ", u"弐な"}, {u"にゅ", u"弐ぬ"}, {u"にょ", u"弐の"},
-    {u"ひゃ", u"弐は"}, {u"ひゅ", u"弐ふ"}, {u"ひょ", u"弐ほ"},
-    {u"みゃ", u"弐ま"}, {u"みゅ", u"弐む"}, {u"みょ", u"弐も"},
-    {u"りゃ", u"弐ら"}, {u"りゅ", u"弐る"}, {u"りょ", u"弐ろ"},
-    {u"ぎゃ", u"三か"}, {u"ぎゅ", u"三く"}, {u"ぎょ", u"三こ"},
-    {u"じゃ", u"三さ"}, {u"じゅ", u"三す"}, {u"じょ", u"三そ"},
-    {u"ぢゃ", u"三た"}, {u"ぢゅ", u"三つ"}, {u"ぢょ", u"三と"},
-    {u"びゃ", u"三は"}, {u"びゅ", u"三ふ"}, {u"びょ", u"三ほ"},
-    {u"ぴゃ", u"四は"}, {u"ぴゅ", u"四ふ"}, {u"ぴょ", u"四ほ"},
+    {u"きゃ", u"弐か"},
+    {u"きゅ", u"弐く"},
+    {u"きょ", u"弐こ"},
+    {u"しゃ", u"弐さ"},
+    {u"しゅ", u"弐す"},
+    {u"しょ", u"弐そ"},
+    {u"ちゃ", u"弐た"},
+    {u"ちゅ", u"弐つ"},
+    {u"ちょ", u"弐と"},
+    {u"にゃ", u"弐な"},
+    {u"にゅ", u"弐ぬ"},
+    {u"にょ", u"弐の"},
+    {u"ひゃ", u"弐は"},
+    {u"ひゅ", u"弐ふ"},
+    {u"ひょ", u"弐ほ"},
+    {u"みゃ", u"弐ま"},
+    {u"みゅ", u"弐む"},
+    {u"みょ", u"弐も"},
+    {u"りゃ", u"弐ら"},
+    {u"りゅ", u"弐る"},
+    {u"りょ", u"弐ろ"},
+    {u"ぎゃ", u"三か"},
+    {u"ぎゅ", u"三く"},
+    {u"ぎょ", u"三こ"},
+    {u"じゃ", u"三さ"},
+    {u"じゅ", u"三す"},
+    {u"じょ", u"三そ"},
+    {u"ぢゃ", u"三た"},
+    {u"ぢゅ", u"三つ"},
+    {u"ぢょ", u"三と"},
+    {u"びゃ", u"三は"},
+    {u"びゅ", u"三ふ"},
+    {u"びょ", u"三ほ"},
+    {u"ぴゃ", u"四は"},
+    {u"ぴゅ", u"四ふ"},
+    {u"ぴょ", u"四ほ"},
     // Special sounds of loanwords.
-    {u"うぃ", u"五い"}, {u"うぇ", u"五え"}, {u"うぉ", u"五お"}, {u"くぁ", u"五か"},
-    {u"くぃ", u"五き"}, {u"くぇ", u"五け"}, {u"くぉ", u"五こ"}, {u"ぐぁ", u"六か"},
-    {u"つぁ", u"五た"}, {u"つぃ", u"五ち"}, {u"つぇ", u"五て"}, {u"つぉ", u"五と"},
-    {u"ふぁ", u"五は"}, {u"ふぃ", u"五ひ"}, {u"ふぇ", u"五へ"}, {u"ふぉ", u"五ほ"},
-    {u"いぇ", u"弐え"}, {u"しぇ", u"弐せ"}, {u"じぇ", u"三せ"}, {u"ちぇ", u"弐て"},
-    {u"てぃ", u"弐ち"}, {u"でぃ", u"三ち"}, {u"とぅ", u"五つ"}, {u"どぅ", u"六つ"},
-    {u"てゅ", u"四つ"}, {u"でゅ", u"七つ"}, {u"ふゅ", u"四ゆ"}, {u"う゛ぁ", u"六は"},
-    {u"う゛ぃ", u"六ひ"}, {u"う゛ぇ", u"六へ"}, {u"う゛ぉ", u"六ほ"}, {u"う゛ゅ", u"七ゆ"},
+    {u"うぃ", u"五い"},
+    {u"うぇ", u"五え"},
+    {u"うぉ", u"五お"},
+    {u"くぁ", u"五か"},
+    {u"くぃ", u"五き"},
+    {u"くぇ", u"五け"},
+    {u"くぉ", u"五こ"},
+    {u"ぐぁ", u"六か"},
+    {u"つぁ", u"五た"},
+    {u"つぃ", u"五ち"},
+    {u"つぇ", u"五て"},
+    {u"つぉ", u"五と"},
+    {u"ふぁ", u"五は"},
+    {u"ふぃ", u"五ひ"},
+    {u"ふぇ", u"五へ"},
+    {u"ふぉ", u"五ほ"},
+    {u"いぇ", u"弐え"},
+    {u"しぇ", u"弐せ"},
+    {u"じぇ", u"三せ"},
+    {u"ちぇ", u"弐て"},
+    {u"てぃ", u"弐ち"},
+    {u"でぃ", u"三ち"},
+    {u"とぅ", u"五つ"},
+    {u"どぅ", u"六つ"},
+    {u"てゅ", u"四つ"},
+    {u"でゅ", u"七つ"},
+    {u"ふゅ", u"四ゆ"},
+    {u"う゛ぁ", u"六は"},
+    {u"う゛ぃ", u"六ひ"},
+    {u"う゛ぇ", u"六へ"},
+    {u"う゛ぉ", u"六ほ"},
+    {u"う゛ゅ", u"七ゆ"},
 }};
 
 // Voiced and semi-voiced kana.
@@ -92,17 +140,23 @@ inline constexpr std::array<TableRow, 7> kSymbolTable{{
 }};
 
 inline constexpr std::array<char16_t, 8> kSmallKana{u'ゃ', u'ゅ', u'ょ', u'ぁ',
-                                                     u'ぃ', u'ぅ', u'ぇ', u'ぉ'};
+                                                    u'ぃ', u'ぅ', u'ぇ', u'ぉ'};
 inline constexpr std::array<char16_t, 12> kNumberSet{u'１', u'２', u'３', u'４', u'５', u'６',
-                                                      u'７', u'８', u'９', u'０', u'小', u'位'};
+                                                     u'７', u'８', u'９', u'０', u'小', u'位'};
 
 bool isSmallKana(char16_t c);
 bool isVoicedKey(char16_t c);
 bool isSymbolKey(char16_t c);
 bool isNumberCell(char16_t c);
-inline bool isUpperLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
-inline bool isLowerLetter(char16_t c) { return c >= u'a' && c <= u'z'; }
-inline bool isLetter(char16_t c) { return isUpperLetter(c) || isLowerLetter(c); }
+inline bool isUpperLetter(char16_t c) {
+    return c >= u'A' && c <= u'Z';
+}
+inline bool isLowerLetter(char16_t c) {
+    return c >= u'a' && c <= u'z';
+}
+inline bool isLetter(char16_t c) {
+    return isUpperLetter(c) || isLowerLetter(c);
+}
 
 // Exact lookups of the whole unit; nullopt when the table has no such row.
 std::optional<std::u16string_view> lookupUnit(std::u16string_view unit);

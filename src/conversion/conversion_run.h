@@ -16,7 +16,8 @@ inline constexpr std::u16string_view kOverflowQuestion =
 inline constexpr std::u16string_view kOverflowTitle = u"確認";
 inline constexpr std::u16string_view kStoppedMessage = u"点訳を中止しました。";
 inline constexpr std::u16string_view kWordSpacingMessage =
-    u"ひょっとして、分かち書きをしてないのではありませんか？　処理が重たくなるので点訳を中止します。";
+    u"ひょっとして、分かち書きをしてないのではありませんか？　処理が重たくなるので点訳を中止します"
+    u"。";
 inline constexpr std::u16string_view kTooManySourceLinesMessage =
     u"テキストが32767行を超えているため点訳できません。テキストを分けて点訳してください。";
 inline constexpr std::u16string_view kTooManyBrailleLinesMessage =
@@ -47,7 +48,7 @@ struct RunLists {
 
 // The questions and messages of a run, answered by whoever started it.
 class RunPrompter {
-public:
+  public:
     virtual ~RunPrompter() = default;
     // The overflow question (no icon, Yes and No); true for Yes.
     virtual bool continuePastPage(std::u16string_view question, std::u16string_view title) = 0;

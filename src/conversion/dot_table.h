@@ -37,6 +37,8 @@ std::span<const CellDots> dotTable();
 std::optional<Dots> cellDots(char16_t cell);
 
 // U+2800 plus the pattern.
-constexpr char16_t unicodeBraille(Dots d) { return static_cast<char16_t>(0x2800 + (d & 0x3F)); }
+constexpr char16_t unicodeBraille(Dots d) {
+    return static_cast<char16_t>(0x2800 + (d & 0x3F));
+}
 
 }  // namespace morisora::conversion

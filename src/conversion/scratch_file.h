@@ -11,7 +11,7 @@ namespace morisora::conversion {
 inline constexpr char kScratchFileName[] = "morisora.dat";
 
 class ScratchFile {
-public:
+  public:
     virtual ~ScratchFile() = default;
     // The lines read back, quotes still on. Throws text::FileError.
     virtual std::vector<std::u16string> roundTrip(std::u16string_view editorText) = 0;
@@ -19,20 +19,20 @@ public:
 
 // The same bytes and the same line splitting, without a file.
 class MemoryScratch : public ScratchFile {
-public:
+  public:
     std::vector<std::u16string> roundTrip(std::u16string_view editorText) override;
 };
 
 // Writes into the first of the folders that takes the file, so a program
 // folder without write permission falls back to the next one.
 class DiskScratch : public ScratchFile {
-public:
+  public:
     explicit DiskScratch(std::vector<std::filesystem::path> folders);
     std::vector<std::u16string> roundTrip(std::u16string_view editorText) override;
     // The file of the last successful round trip.
     const std::filesystem::path& usedPath() const { return used_; }
 
-private:
+  private:
     std::vector<std::filesystem::path> folders_;
     std::filesystem::path used_;
 };
