@@ -21,6 +21,21 @@ constexpr int smallKanaIndex(char16_t c) {
     return -1;
 }
 
+// The small kana's place in kSmallKana, by offset in the hiragana block, for
+// the lookups of long documents; -1 for other characters.
+constexpr std::array<int8_t, kHiraganaCount> buildSmallKanaPlaces() {
+    std::array<int8_t, kHiraganaCount> places{};
+    for (size_t i = 0; i < kHiraganaCount; ++i)
+        places[i] = static_cast<int8_t>(smallKanaIndex(static_cast<char16_t>(kHiraganaFirst + i)));
+    return places;
+}
+
+constexpr std::array<int8_t, kHiraganaCount> kSmallKanaPlaces = buildSmallKanaPlaces();
+
+int smallKanaPlace(char16_t c) {
+    return inHiragana(c) ? kSmallKanaPlaces[c - kHiraganaFirst] : -1;
+}
+
 struct UnitIndex {
     // Row number + 1 of the two-character units, by first kana and small kana.
     std::array<std::array<uint8_t, kSmallKana.size()>, kHiraganaCount> pairs{};
@@ -86,7 +101,7 @@ bool isNumberCell(char16_t c) {
 
 std::optional<std::u16string_view> lookupUnit(std::u16string_view unit) {
     if (unit.empty()) return std::nullopt;
-    const int small = smallKanaIndex(unit.back());
+    const int small = smallKanaPlace(unit.back());
     if (small < 0) return std::nullopt;
     uint8_t row = 0;
     if (unit.size() == 2 && inHiragana(unit[0]))

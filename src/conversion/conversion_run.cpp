@@ -66,8 +66,11 @@ class Wrapper {
     void store(std::u16string_view line) {
         auto& doc = run_.lists.compText;
         const auto index = static_cast<size_t>(run_.brailleLineCount);
-        if (doc.size() <= index) doc.resize(index + 1);
-        doc[index].assign(line);
+        if (doc.size() < index) doc.resize(index);
+        if (doc.size() == index)
+            doc.emplace_back(line);
+        else
+            doc[index].assign(line);
         ++run_.brailleLineCount;
     }
 
@@ -113,15 +116,14 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
     std::u16string cells;
     for (size_t i = 0; i < count; ++i) {
         lists.unitBuffer.clear();
-        if (!segmentLine(lists.baseText[i], lists.unitBuffer)) {
+        cells.clear();
+        if (!segmentAndTranslate(lists.baseText[i], lists.unitBuffer, cells)) {
             std::u16string message(kLineTooLongHead);
             message += decimal(static_cast<int64_t>(i) + 1);
             message += kLineTooLongTail;
             run.prompter.warn(message);
             return RunEnd::LimitExceeded;
         }
-        cells.clear();
-        translateUnits(lists.unitBuffer, cells);
         switch (wrapper.wrap(cells)) {
             case WrapEnd::Done:
                 break;

@@ -1,5 +1,8 @@
 #include "conversion/line_converter.h"
 
+#include <array>
+#include <cstdint>
+
 #include "conversion/cell_tables.h"
 
 namespace morisora::conversion {
@@ -7,108 +10,289 @@ namespace {
 
 constexpr std::u16string_view kUnitEnd = u"\r\n";
 
-void appendNumber(char16_t unit, std::u16string& cells) {
-    // A run of number cells gets one number sign at its start.
-    if (cells.empty() || !isNumberCell(cells.back())) cells += kNumberSign;
-    cells += unit;
+// What the rules need to know of a character, looked up once per character:
+// documents run to millions of them. Built from the tables at compile time,
+// so the tables stay the only source.
+enum CharClass : uint8_t {
+    kPlain,   // copied as its own cell
+    kSmall,   // small kana: joins the unit before it
+    kMark,    // the voiced sound mark ゛
+    kVoiced,  // a key of the voiced table
+    kSymbol,  // a key of the symbol table
+    kNumber,  // in the number set
+    kUpper,   // A to Z
+    kLower,   // a to z
+};
+
+// The cells of a character that a table replaces, or the character itself
+// (keep), laid out so that one unit of one character is written without
+// a branch on its kind.
+struct Expansion {
+    uint16_t keep = 0;  // 0xFFFF: the character is its own cell
+    uint8_t size = 0;
+    std::array<char16_t, 3> cells{};
+};
+
+constexpr Expansion expansion(std::u16string_view cells) {
+    Expansion e;
+    e.size = static_cast<uint8_t>(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) e.cells[i] = cells[i];
+    return e;
 }
 
-void appendLetter(char16_t unit, std::u16string& cells) {
-    const bool hasLast = !cells.empty();
-    const char16_t last = hasLast ? cells.back() : u'\0';
-    if (isUpperLetter(unit)) {
-        if (hasLast && isUpperLetter(last)) {
+// Row 0 copies the character; then ゛, the voiced table, the symbol table.
+constexpr size_t kMarkRow = 1;
+constexpr size_t kVoicedRows = 2;
+constexpr size_t kSymbolRows = kVoicedRows + kVoicedTable.size();
+using ExpansionTable = std::array<Expansion, kSymbolRows + kSymbolTable.size()>;
+
+constexpr ExpansionTable buildExpansions() {
+    ExpansionTable table{};
+    table[0] = {0xFFFF, 1, {}};
+    table[kMarkRow] = expansion(kVoicedMarkCells);
+    for (size_t row = 0; row < kVoicedTable.size(); ++row)
+        table[kVoicedRows + row] = expansion(kVoicedTable[row].cells);
+    for (size_t row = 0; row < kSymbolTable.size(); ++row) {
+        if (kSymbolTable[row].cells.size() > 3) throw "a symbol of more than three cells";
+        table[kSymbolRows + row] = expansion(kSymbolTable[row].cells);
+    }
+    return table;
+}
+
+constexpr ExpansionTable kExpansions = buildExpansions();
+
+struct CharInfo {
+    CharClass cls = kPlain;
+    uint8_t row = 0;  // into kExpansions
+};
+
+using CharTable = std::array<CharInfo, 0x10000>;
+
+constexpr void classify(CharTable& table, char16_t c, CharClass cls, size_t row = 0) {
+    if (table[c].cls != kPlain) throw "a character in two sets";
+    table[c] = {cls, static_cast<uint8_t>(row)};
+}
+
+constexpr CharTable buildCharTable() {
+    CharTable table{};
+    for (char16_t c : kSmallKana) classify(table, c, kSmall);
+    classify(table, kVoicedMark, kMark, kMarkRow);
+    for (size_t row = 0; row < kVoicedTable.size(); ++row)
+        classify(table, kVoicedTable[row].key[0], kVoiced, kVoicedRows + row);
+    for (size_t row = 0; row < kSymbolTable.size(); ++row)
+        classify(table, kSymbolTable[row].key[0], kSymbol, kSymbolRows + row);
+    for (char16_t c : kNumberSet) classify(table, c, kNumber);
+    for (char16_t c = u'A'; c <= u'Z'; ++c) classify(table, c, kUpper);
+    for (char16_t c = u'a'; c <= u'z'; ++c) classify(table, c, kLower);
+    return table;
+}
+
+constexpr CharTable kCharTable = buildCharTable();
+
+static_assert(kCharTable[u'ゃ'].cls == kSmall && kCharTable[u'っ'].cls == kPlain);
+static_assert(kCharTable[u'ぽ'].cls == kVoiced && kCharTable[u'\u301C'].cls == kPlain);
+static_assert(kExpansions[kCharTable[u'…'].row].size == 3);
+
+inline CharClass classOf(char16_t c) {
+    return kCharTable[c].cls;
+}
+
+// The cell writers below write into room made beforehand, so the hot loop
+// does no capacity checks. Each takes the cells and their count so far and
+// returns the new count; the rules read back only what was written before.
+
+size_t put(char16_t* cells, size_t size, std::u16string_view s) {
+    for (char16_t c : s) cells[size++] = c;
+    return size;
+}
+
+size_t putNumber(char16_t* cells, size_t size, char16_t unit) {
+    // A run of number cells gets one number sign at its start.
+    if (size == 0 || classOf(cells[size - 1]) != kNumber) cells[size++] = kNumberSign;
+    cells[size++] = unit;
+    return size;
+}
+
+size_t putLetter(char16_t* cells, size_t size, char16_t unit, bool upper) {
+    const CharClass last = size > 0 ? classOf(cells[size - 1]) : kPlain;
+    if (upper) {
+        if (last == kUpper) {
             // A second capital right after the first of a run turns 外大A
             // into the double capital sign 外大大A.
-            if (cells.size() >= 3 && cells[cells.size() - 3] == kForeignSign)
-                cells.insert(cells.size() - 1, 1, kCapitalSign);
-            cells += unit;
-        } else if (hasLast && isLowerLetter(last)) {
-            cells += unit;
-        } else {
-            cells += kForeignSign;
-            cells += kCapitalSign;
-            cells += unit;
+            if (size >= 3 && cells[size - 3] == kForeignSign) {
+                cells[size] = cells[size - 1];
+                cells[size - 1] = kCapitalSign;
+                ++size;
+            }
+        } else if (last != kLower) {
+            cells[size++] = kForeignSign;
+            cells[size++] = kCapitalSign;
         }
-    } else {
-        if (!(hasLast && isLetter(last))) cells += kForeignSign;
-        cells += unit;
+    } else if (last != kUpper && last != kLower) {
+        cells[size++] = kForeignSign;
+    }
+    cells[size++] = unit;
+    return size;
+}
+
+// A unit of one character: by far the most common case. Writes three cells
+// whatever it keeps, so the room must allow two more than it keeps.
+inline size_t putSingle(char16_t* cells, size_t size, char16_t c, CharInfo info) {
+    if (info.cls >= kNumber) [[unlikely]] {
+        if (info.cls == kNumber) return putNumber(cells, size, c);
+        return putLetter(cells, size, c, info.cls == kUpper);
+    }
+    // Plain characters, and a small kana that starts its line (kept, see
+    // putUnit), are their own cells; ゛ and the table keys expand.
+    const Expansion& e = kExpansions[info.row];
+    cells[size] = static_cast<char16_t>((c & e.keep) | e.cells[0]);
+    cells[size + 1] = e.cells[1];
+    cells[size + 2] = e.cells[2];
+    return size + e.size;
+}
+
+// A unit of two or more characters: it ends in a small kana or ゛ when the
+// line made it, in anything when a caller's buffer did.
+[[gnu::noinline]] size_t putUnit(char16_t* cells, size_t size, std::u16string_view unit) {
+    const CharInfo last = kCharTable[unit.back()];
+    switch (last.cls) {
+        case kSmall:
+            if (auto row = lookupUnit(unit)) return put(cells, size, *row);
+            // Only a line can start a unit with a small kana: it had nothing
+            // to join. It is kept as its own cells, so the braille views
+            // point the user at it instead of losing the sound without a trace.
+            if (classOf(unit.front()) == kSmall) return put(cells, size, unit);
+            return size;  // other units without a row give no cells
+        case kMark:
+        case kVoiced:
+        case kSymbol: {
+            const Expansion& e = kExpansions[last.row];
+            return put(cells, size, std::u16string_view(e.cells.data(), e.size));
+        }
+        default:
+            return put(cells, size, unit);  // numbers and letters are single characters
     }
 }
 
-void translateUnit(std::u16string_view unit, std::u16string& cells) {
-    const char16_t last = unit.back();
-    if (isSmallKana(last)) {
-        if (auto row = lookupUnit(unit)) {
-            cells += *row;
-        } else if (isSmallKana(unit.front())) {
-            // Only a line can start a unit with a small kana: it had nothing
-            // to join. It is kept as its own cells, so the braille views point
-            // the user at it instead of losing the sound without a trace.
-            cells += unit;
-        }
-        return;  // other units without a row give no cells
-    }
-    if (last == kVoicedMark) {
-        cells += kVoicedMarkCells;
-        return;
-    }
-    if (auto row = lookupVoiced(last)) {
-        cells += *row;
-        return;
-    }
-    if (auto row = lookupSymbol(last)) {
-        cells += *row;
-        return;
-    }
-    // Longer units always end in a small kana or ゛, so from here on a unit
-    // is one character.
-    if (unit.size() == 1 && isNumberCell(last)) {
-        appendNumber(last, cells);
-    } else if (unit.size() == 1 && isLetter(last)) {
-        appendLetter(last, cells);
-    } else {
-        cells += unit;
-    }
+inline size_t putAnyUnit(char16_t* cells, size_t size, std::u16string_view unit) {
+    return unit.size() == 1 ? putSingle(cells, size, unit[0], kCharTable[unit[0]])
+                            : putUnit(cells, size, unit);
 }
 
 }  // namespace
 
 bool segmentLine(std::u16string_view line, std::u16string& unitBuffer) {
+    if (line.empty()) return true;
+    // Each unit adds its CR LF, so the buffer grows by at least the line and
+    // one CR LF: a line beyond that is refused before any work or memory.
+    if (line.size() + kUnitEnd.size() > kUnitBufferLimit) return false;
     const size_t start = unitBuffer.size();
-    unitBuffer.reserve(start + line.size() * 3);
-    bool hasUnit = false;  // a unit of this line stands in the buffer
+    unitBuffer.resize(start + line.size() * 3);
+    char16_t* out = unitBuffer.data();
+    size_t size = start;
     char16_t previous = u'\0';
     for (size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
-        const bool joins =
-            hasUnit && ((c == kVoicedMark && i > 0 && previous == kKanaU) || isSmallKana(c));
-        if (joins) {
+        const CharClass cls = classOf(c);
+        // Only a unit of this line can be joined; p is the line's own previous character.
+        if (i > 0 && (cls == kSmall || (cls == kMark && previous == kKanaU))) {
             // Into the last unit, before its CR LF.
-            unitBuffer.insert(unitBuffer.size() - kUnitEnd.size(), 1, c);
+            out[size - 2] = c;
+            out[size - 1] = u'\r';
+            out[size] = u'\n';
+            size += 1;
         } else {
-            unitBuffer += c;
-            unitBuffer += kUnitEnd;
-            hasUnit = true;
-        }
-        if (unitBuffer.size() - start > kUnitBufferLimit) {
-            unitBuffer.resize(start);
-            return false;
+            out[size] = c;
+            out[size + 1] = u'\r';
+            out[size + 2] = u'\n';
+            size += 3;
         }
         previous = c;
     }
+    if (size - start > kUnitBufferLimit) {
+        unitBuffer.resize(start);
+        return false;
+    }
+    unitBuffer.resize(size);
     return true;
 }
 
 void translateUnits(std::u16string_view unitBuffer, std::u16string& cells) {
+    // A unit gives at most three cells, or itself, and every unit but the
+    // last is followed by its CR LF: the buffer's length plus two bounds the
+    // cells added; two more for the blind writes of putSingle().
+    const size_t start = cells.size();
+    cells.resize(start + unitBuffer.size() + 4);
+    char16_t* out = cells.data();
+    size_t count = start;
+    const char16_t* text = unitBuffer.data();
+    const size_t size = unitBuffer.size();
     size_t pos = 0;
-    while (pos < unitBuffer.size()) {
+    while (pos < size) {
         // Lines hold no CR, so the first CR closes the unit.
-        size_t end = unitBuffer.find(u'\r', pos);
-        if (end == std::u16string_view::npos) end = unitBuffer.size();
-        if (end > pos) translateUnit(unitBuffer.substr(pos, end - pos), cells);
+        size_t end = pos;
+        while (end < size && text[end] != u'\r') ++end;
+        if (end > pos) count = putAnyUnit(out, count, std::u16string_view(text + pos, end - pos));
         pos = end + kUnitEnd.size();
     }
+    cells.resize(count);
+}
+
+bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
+                         std::u16string& cells) {
+    if (line.empty()) return true;
+    if (line.size() + kUnitEnd.size() > kUnitBufferLimit) return false;
+    const size_t bufferStart = unitBuffer.size();
+    const size_t cellsStart = cells.size();
+    // A unit of k characters takes k + 2 in the buffer and gives at most
+    // k + 2 cells; two more for the blind writes of putSingle().
+    unitBuffer.resize(bufferStart + line.size() * 3);
+    cells.resize(cellsStart + line.size() * 3 + 2);
+    char16_t* out = unitBuffer.data();
+    size_t size = bufferStart;
+    char16_t* cellsOut = cells.data();
+    size_t count = cellsStart;
+    const char16_t* text = line.data();
+    const size_t n = line.size();
+    size_t i = 0;
+    CharInfo info = kCharTable[text[0]];
+    while (i < n) {
+        const char16_t c = text[i];
+        // The next character joins this unit when it is a small kana, or ゛
+        // right after う (segmentLine's rule).
+        CharInfo next{};
+        if (i + 1 < n) next = kCharTable[text[i + 1]];
+        const bool joins = i + 1 < n && (next.cls == kSmall || (next.cls == kMark && c == kKanaU));
+        if (!joins) [[likely]] {
+            out[size] = c;
+            out[size + 1] = u'\r';
+            out[size + 2] = u'\n';
+            size += 3;
+            count = putSingle(cellsOut, count, c, info);
+            info = next;
+            ++i;
+            continue;
+        }
+        size_t j = i + 2;
+        for (; j < n; ++j) {
+            const CharClass cls = classOf(text[j]);
+            if (!(cls == kSmall || (cls == kMark && text[j - 1] == kKanaU))) break;
+        }
+        for (size_t k = i; k < j; ++k) out[size++] = text[k];
+        out[size++] = u'\r';
+        out[size++] = u'\n';
+        count = putUnit(cellsOut, count, std::u16string_view(text + i, j - i));
+        if (j < n) info = kCharTable[text[j]];
+        i = j;
+    }
+    if (size - bufferStart > kUnitBufferLimit) {
+        unitBuffer.resize(bufferStart);
+        cells.resize(cellsStart);
+        return false;
+    }
+    unitBuffer.resize(size);
+    cells.resize(count);
+    return true;
 }
 
 std::optional<std::u16string> convertLine(std::u16string_view line) {

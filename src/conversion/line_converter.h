@@ -20,6 +20,13 @@ bool segmentLine(std::u16string_view line, std::u16string& unitBuffer);
 // Appends the cells of every unit of the buffer, in order, to the cell string.
 void translateUnits(std::u16string_view unitBuffer, std::u16string& cells);
 
+// Both stages in one pass over the line, as the run does them: the buffer
+// gets what segmentLine writes and the cells are what translateUnits gives
+// for it. Returns false, with buffer and cells as they were, when the line
+// is too long.
+bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
+                         std::u16string& cells);
+
 // Both stages with a buffer of their own; nullopt when the line is too long.
 std::optional<std::u16string> convertLine(std::u16string_view line);
 

@@ -24,11 +24,22 @@ void toUnicodeReplacement(const void*, UConverterToUnicodeArgs* args, const char
     ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
 }
 
+// Every character the code page lacks becomes one "?". ICU's own substitute
+// callback silently drops the "default ignorable" ones (U+00AD soft hyphen,
+// U+200B, U+FEFF and others), which would lose them without a trace.
+void fromUnicodeQuestionMark(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
+                             UChar32, UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
+    *err = U_ZERO_ERROR;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
+}
+
 ConverterPtr openConverter() {
     UErrorCode err = U_ZERO_ERROR;
     ConverterPtr conv(ucnv_open("windows-932", &err));
     if (U_FAILURE(err)) throw std::runtime_error("code page 932 converter unavailable");
     ucnv_setSubstChars(conv.get(), "?", 1, &err);
+    ucnv_setFromUCallBack(conv.get(), fromUnicodeQuestionMark, nullptr, nullptr, nullptr, &err);
     ucnv_setToUCallBack(conv.get(), toUnicodeReplacement, nullptr, nullptr, nullptr, &err);
     if (U_FAILURE(err)) throw std::runtime_error("code page 932 converter set-up failed");
     return conv;

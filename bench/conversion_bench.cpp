@@ -1,0 +1,135 @@
+// Throughput of the conversion core, and the cost of a whole run with the
+// scratch file on disk.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "conversion/conversion_run.h"
+#include "conversion/line_converter.h"
+#include "conversion/scratch_file.h"
+#include "documents.h"
+#include "text/text_file.h"
+
+namespace {
+
+using namespace morisora;
+using conversion::RunEnd;
+
+constexpr int16_t kCells = 32;
+
+// Splits the text as the scratch file's read-back does, without code page
+// 932 and without a file: what is left to time is segmentation,
+// translation and wrapping.
+class SplitScratch : public conversion::ScratchFile {
+  public:
+    std::vector<std::u16string> roundTrip(std::u16string_view editorText) override {
+        std::u16string quoted;
+        quoted.reserve(editorText.size() + 2);
+        quoted += u'"';
+        quoted += editorText;
+        quoted += u'"';
+        text::LineReader reader(std::move(quoted));
+        std::vector<std::u16string> lines;
+        while (!reader.eof()) lines.push_back(reader.readLine());
+        return lines;
+    }
+};
+
+class QuietPrompter : public conversion::RunPrompter {
+  public:
+    bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
+    void warn(std::u16string_view) override {}
+};
+
+// A temporary folder for the scratch file, removed afterwards.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "morisora-bench-XXXXXX");
+        if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
+        path_ = name;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The lists outlive the run (the braille window holds them), so freeing the
+// previous run's lists is left out of the time.
+void runOnce(benchmark::State& state, std::u16string_view text, conversion::ScratchFile& scratch,
+             conversion::RunLists& lists) {
+    state.PauseTiming();
+    lists = {};
+    state.ResumeTiming();
+    int32_t count = 0;
+    bool asked = false;
+    QuietPrompter prompter;
+    conversion::RunContext run{{kCells, 24, false}, lists, count, asked, scratch, prompter};
+    const RunEnd end = conversion::runConversion(text, run);
+    if (end != RunEnd::Completed) state.SkipWithError("the run did not complete");
+    benchmark::DoNotOptimize(lists.compText.data());
+    state.counters["braille_lines"] = count;
+}
+
+void setCounters(benchmark::State& state, std::u16string_view text) {
+    state.counters["source_lines"] = bench::countSourceLines(text);
+    state.counters["chars_per_second"] = benchmark::Counter(
+        static_cast<double>(text.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+
+// (a) Segmentation, translation and wrapping of a whole document.
+void BM_ConvertDocument(benchmark::State& state) {
+    const auto text = bench::generateDocument(static_cast<int32_t>(state.range(0)));
+    SplitScratch scratch;
+    conversion::RunLists lists;
+    for (auto _ : state) runOnce(state, text, scratch, lists);
+    setCounters(state, text);
+}
+BENCHMARK(BM_ConvertDocument)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// (a) One line at the unit-buffer limit (10,922 units), and half of it.
+void BM_ConvertSingleLine(benchmark::State& state) {
+    const auto text = bench::singleLineOfUnits(static_cast<size_t>(state.range(0)));
+    SplitScratch scratch;
+    conversion::RunLists lists;
+    for (auto _ : state) runOnce(state, text, scratch, lists);
+    setCounters(state, text);
+}
+BENCHMARK(BM_ConvertSingleLine)
+    ->Arg(conversion::kUnitBufferLimit / 3 / 2)
+    ->Arg(conversion::kUnitBufferLimit / 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// (b) A whole run with the scratch file written to and read back from disk,
+// for a document at the braille-line limit and one of half as many lines.
+void BM_WholeRunOnDisk(benchmark::State& state) {
+    const auto text = bench::documentOfBrailleLines(static_cast<int32_t>(state.range(0)), kCells);
+    TempFolder folder;
+    conversion::DiskScratch scratch({folder.path()});
+    conversion::RunLists lists;
+    for (auto _ : state) runOnce(state, text, scratch, lists);
+    setCounters(state, text);
+}
+BENCHMARK(BM_WholeRunOnDisk)
+    ->Arg(conversion::kBrailleLineLimit / 2)
+    ->Arg(conversion::kBrailleLineLimit)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace

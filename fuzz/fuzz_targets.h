@@ -1,0 +1,33 @@
+#pragma once
+// The fuzz targets' entry functions. The libFuzzer binaries call them from
+// LLVMFuzzerTestOneInput; the regression test replays saved inputs through
+// them in the ordinary test run.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace morisora::fuzz {
+
+// Code page 932 decoding, the line reader over it, and encoding back.
+int cp932OneInput(const uint8_t* data, size_t size);
+
+// A whole conversion run on arbitrary text with arbitrary settings.
+int conversionOneInput(const uint8_t* data, size_t size);
+
+// A broken invariant. Aborts (what the fuzzer catches) unless a test has
+// installed a handler of its own.
+[[noreturn]] void fail(std::string_view what);
+using FailureHandler = void (*)(const std::string& what);
+void setFailureHandler(FailureHandler handler);
+
+inline void check(bool ok, std::string_view what) {
+    if (!ok) fail(what);
+}
+
+// The cells of one source line as the conversion rules read most directly:
+// a unit buffer built by inserting before CR LF, translated unit by unit
+// through linear searches of the tables. The optimised converter must agree.
+std::u16string referenceCells(std::u16string_view line);
+
+}  // namespace morisora::fuzz

@@ -1,0 +1,13 @@
+# Replays, in the ordinary test run, every input that once found a fault
+# (fuzz/regressions/<target>/) and the seed corpora (fuzz/corpus/<target>/)
+# through the fuzz targets' own checks. Needs no clang and no libFuzzer.
+add_executable(fuzz_regressions
+  ${CMAKE_CURRENT_LIST_DIR}/regressions_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fuzz_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cp932_fuzz.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/conversion_fuzz.cpp)
+target_link_libraries(fuzz_regressions PRIVATE morisora_core GTest::gtest GTest::gtest_main)
+target_compile_definitions(fuzz_regressions PRIVATE
+  MORISORA_FUZZ_DIR="${CMAKE_CURRENT_LIST_DIR}")
+gtest_discover_tests(fuzz_regressions DISCOVERY_TIMEOUT 60)
