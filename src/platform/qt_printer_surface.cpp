@@ -116,8 +116,7 @@ void QtPrinterSurface::open() {
     const bool noPrinter = printer_.outputFormat() == QPrinter::PdfFormat
                                ? printer_.outputFileName().isEmpty()
                                : printer_.printerName().isEmpty() || !printer_.isValid();
-    if (noPrinter)
-        throw PrintError(u"印刷先のプリンタがありません。プリンタの設定を確かめてください。");
+    if (noPrinter) throw PrintError(u"印刷先のプリンタがありません。");
     open_ = true;
 }
 

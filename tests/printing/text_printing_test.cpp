@@ -126,8 +126,7 @@ TEST_F(TextPrintingTest, APrintoutThatFailsSaysWhyAndLeavesNoFile) {
     const Case cases[] = {
         {"a file that cannot be written", missingFolder,
          QStringLiteral("ファイル「%1」に書き込めません。").arg(missingFolder)},
-        {"no printer", QString(),
-         QStringLiteral("印刷先のプリンタがありません。プリンタの設定を確かめてください。")},
+        {"no printer", QString(), QStringLiteral("印刷先のプリンタがありません。")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
