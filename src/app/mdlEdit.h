@@ -67,4 +67,14 @@ void SaveDocumentAs();
 // is then as it was.
 void WriteDocumentFile(const QString& path);
 
+// --- Printing (printing/, braille/braille_print.h).
+// The printer setup dialog; its choice serves the braille and the text printout.
+void ShowPrinterSetup();
+// The print command of the editor: the print dialog, then the whole text.
+// Cancel ends it silently.
+void PrintTextCommand();
+// The text of the active editor on the current printer; a printout that
+// fails is aborted and its reason shown.
+void PrintTextDocument();
+
 }  // namespace morisora::mdlEdit

@@ -183,8 +183,12 @@ void frmEdit::mnuVar_Click() {
 
 // Commands of the parts still to come: each item is wired, with nothing
 // behind it yet.
-void frmEdit::mnuPrint_Click() {}      // print dialog, then the text printout
-void frmEdit::mnuPageStyle_Click() {}  // printer setup dialog
+void frmEdit::mnuPrint_Click() {
+    PrintTextCommand();
+}
+void frmEdit::mnuPageStyle_Click() {
+    ShowPrinterSetup();
+}
 void frmEdit::mnuCut_Click() {}
 void frmEdit::mnuCopy_Click() {}
 void frmEdit::mnuPaste_Click() {}

@@ -13,11 +13,15 @@ std::u16string pageLabel(int16_t page) {
     return label + u"Page";
 }
 
-// One character: a surrogate pair is never split across lines.
-size_t characterLength(std::u16string_view text, size_t at) {
-    const bool pair = at + 1 < text.size() && text[at] >= 0xD800 && text[at] <= 0xDBFF &&
-                      text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
-    return pair ? 2 : 1;
+bool isPair(std::u16string_view text, size_t at) {
+    return at + 1 < text.size() && text[at] >= 0xD800 && text[at] <= 0xDBFF &&
+           text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+}
+
+// The length `n`, moved on past a surrogate pair it would split: a pair is
+// one character and never split across lines.
+size_t wholeCharacters(std::u16string_view text, size_t n) {
+    return n > 0 && isPair(text, n - 1) ? n + 1 : n;
 }
 
 struct LineBreak {
@@ -28,17 +32,36 @@ struct LineBreak {
 // Where the line at the front of `rest` ends: at its CR LF, or before the first
 // character that would reach past W. A line keeps at least its first
 // character, so a character wider than the line still moves the text on.
+//
+// A prefix is never narrower than a shorter one, so the first prefix that
+// reaches past W is found by doubling the length until one does and halving
+// the interval after: a line costs a few dozen measurements, not one for each
+// of its characters, each of the whole prefix.
 LineBreak breakLine(PrinterSurface& printer, std::u16string_view rest, size_t lineEnd,
                     double width) {
-    size_t i = 0;
-    while (i < rest.size()) {
-        if (i == lineEnd) return {i, i + 2};
-        const size_t next = i + characterLength(rest, i);
-        if (kTextLeftEdge + printer.textWidth(rest.substr(0, next)) > width)
-            return i == 0 ? LineBreak{next, next} : LineBreak{i, i};
-        i = next;
+    const bool atLineEnd = lineEnd != std::u16string_view::npos;
+    const size_t limit = atLineEnd ? lineEnd : rest.size();
+    const auto overflows = [&](size_t length) {
+        return kTextLeftEdge + printer.textWidth(rest.substr(0, length)) > width;
+    };
+    size_t fits = 0;  // the longest prefix known to fit
+    size_t over = 0;  // the shortest prefix known to overflow, once one does
+    for (size_t step = 1; fits < limit; step *= 2) {
+        const size_t length = wholeCharacters(rest, std::min(fits + step, limit));
+        if (overflows(length)) {
+            over = length;
+            break;
+        }
+        fits = length;
     }
-    return {i, i};
+    if (over == 0) return atLineEnd ? LineBreak{limit, limit + 2} : LineBreak{limit, limit};
+    while (over - fits > 1) {
+        const size_t length = wholeCharacters(rest, fits + (over - fits) / 2);
+        if (length >= over) break;  // no whole character lies between them
+        (overflows(length) ? over : fits) = length;
+    }
+    // `over` is now `fits` and the one character that overflowed.
+    return fits == 0 ? LineBreak{over, over} : LineBreak{fits, fits};
 }
 
 void printLine(PrinterSurface& printer, std::u16string_view line, double pitch) {

@@ -93,6 +93,7 @@ TEST_F(StartupTest, ShortcutsReachTheActiveEditorsItems) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     frmEdit* e = editor();
     e->txtEdit->setFocus();
+    dialogs.cancel();  // the print dialog that Ctrl+P opens
     struct Case {
         QAction* item;
         QKeySequence keys;

@@ -1,0 +1,57 @@
+#include "braille/braille_print.h"
+
+#include <QImageReader>
+#include <QPrinter>
+
+#include "app/frmMain.h"
+#include "app/mdlEdit.h"
+#include "platform/common_dialog.h"
+#include "platform/message_box.h"
+#include "platform/printer_settings.h"
+#include "platform/qt_printer_surface.h"
+#include "platform/twips.h"
+#include "text/folders.h"
+
+namespace morisora::braille {
+
+std::optional<layout::PictureExtent> cellPictureExtent(const std::filesystem::path& picture) {
+    QImageReader reader(QString::fromStdU16String(picture.u16string()));
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    return layout::PictureExtent{size.width() * platform::twipsPerPixelX(),
+                                 size.height() * platform::twipsPerPixelY()};
+}
+
+layout::PrintOutcome printBrailleOn(layout::PrinterSurface& printer,
+                                    const std::vector<std::u16string>& document,
+                                    std::vector<std::filesystem::path>& lstPrint) {
+    return layout::PrintBraille(printer, document, text::programFolder() / "tenP", lstPrint,
+                                cellPictureExtent);
+}
+
+}  // namespace morisora::braille
+
+namespace morisora::mdlEdit {
+
+void PrintBraille(const std::vector<std::u16string>& document,
+                  std::vector<std::filesystem::path>& lstPrint) {
+    QPrinter& printer = platform::applicationPrinter();
+    printer.setDocName(kAppTitle);
+    platform::QtPrinterSurface surface(printer);
+    const layout::PrintOutcome outcome = braille::printBrailleOn(surface, document, lstPrint);
+    if (!outcome.printed())
+        platform::msgBox(QString::fromStdU16String(outcome.message), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Warning, kAppTitle);
+}
+
+void ShowPrinterSetup() {
+    frmMain* frame = MainForm();
+    if (!frame) return;
+    platform::CommonDialog& dialog = frame->CommonDialog1;
+    // Cancel leaves the settings as they were, without a word.
+    dialog.CancelError = false;
+    dialog.Flags = platform::cdl::PDPrintSetup;
+    dialog.ShowPrinter();
+}
+
+}  // namespace morisora::mdlEdit
