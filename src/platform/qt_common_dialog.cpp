@@ -6,8 +6,9 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 
 #include "platform/message_box.h"
@@ -113,15 +114,20 @@ std::optional<FontValues> QtCommonDialog::showFont(const FontValues& initial, in
 
 bool QtCommonDialog::showPrint(PrintValues& values) {
     QPrintDialog dialog(&applicationPrinter(), QApplication::activeWindow());
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
-    if (!(values.flags & cdl::PDHidePrintToFile)) options |= QAbstractPrintDialog::PrintToFile;
+    // Qt's "print to file" entry is its PDF printer, not the Windows box that
+    // writes printer commands to a file: it stays, whatever the flags say, so
+    // a machine without a printer can still print to a PDF file.
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile;
     if (!(values.flags & cdl::PDNoSelection)) options |= QAbstractPrintDialog::PrintSelection;
-    if (!(values.flags & cdl::PDNoPageNums)) options |= QAbstractPrintDialog::PrintPageRange;
+    // A page range chosen here would reach the printer system and cut the
+    // printout short; the printouts always print everything, so none is offered.
     options |= QAbstractPrintDialog::PrintCollateCopies;
     dialog.setOptions(options);
     if (values.max > 0) dialog.setMinMax(values.min, values.max);
     if (dialog.exec() != QDialog::Accepted) return false;
     QPrinter& printer = applicationPrinter();
+    printer.setPrintRange(QPrinter::AllPages);
     values.fromPage = static_cast<int16_t>(printer.fromPage());
     values.toPage = static_cast<int16_t>(printer.toPage());
     values.copies = static_cast<int16_t>(printer.copyCount());
@@ -129,7 +135,14 @@ bool QtCommonDialog::showPrint(PrintValues& values) {
 }
 
 bool QtCommonDialog::showPrintSetup(int32_t) {
-    QPageSetupDialog dialog(&applicationPrinter(), QApplication::activeWindow());
+    // The print-setup form chooses the printer, its paper and orientation. Qt's
+    // page setup dialog has no printer list, so the print dialog serves, with
+    // OK in place of Print and nothing printed.
+    QPrintDialog dialog(&applicationPrinter(), QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
