@@ -67,4 +67,10 @@ void SaveDocumentAs();
 // is then as it was.
 void WriteDocumentFile(const QString& path);
 
+// --- Editing commands (editor/): cut, copy and paste on txtEdit of the
+// frame's active child; nothing happens when that is not the editor.
+void CutText();
+void CopyText();
+void PasteText();
+
 }  // namespace morisora::mdlEdit
