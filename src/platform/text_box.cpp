@@ -103,6 +103,7 @@ void TextBox::setSelLength(int32_t length) {
 }
 
 void TextBox::select(int32_t start, int32_t length) {
+    start = std::max<int32_t>(start, 0);
     const int anchor = documentPosition(start, false);
     int position = anchor;
     if (length > 0) {
