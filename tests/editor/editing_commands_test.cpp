@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include "support/app_fixture.h"
 #include "support/qt_printers.h"
@@ -109,23 +110,22 @@ TEST_F(EditingCommandsTest, CommandsChangeALockedDocument) {
     EXPECT_EQ(box->Text(), QStringLiteral("ABC"));
 }
 
-// On a locked box the box's own cut and paste would do nothing: the keys
-// work because they reach the menu's commands.
 TEST_F(EditingCommandsTest, TheKeysReachTheMenuItems) {
     start(QStringLiteral("abc"));
-    box->setLocked(true);
     box->setFocus();
-    QTest::keySequence(box, Qt::CTRL | Qt::Key_A);
-    EXPECT_EQ(box->SelLength(), 3);
-    QTest::keySequence(box, Qt::CTRL | Qt::Key_C);
-    EXPECT_EQ(clipboard(), QStringLiteral("abc"));
-    box->select(1, 1);
-    QTest::keySequence(box, Qt::CTRL | Qt::Key_X);
-    EXPECT_EQ(box->Text(), QStringLiteral("ac"));
-    EXPECT_EQ(clipboard(), QStringLiteral("b"));
-    setClipboard(QStringLiteral("\n"));
-    QTest::keySequence(box, Qt::CTRL | Qt::Key_V);
-    EXPECT_EQ(box->Text(), QStringLiteral("a\r\nc"));
+    struct Key {
+        QKeySequence keys;
+        QAction* item;
+    };
+    for (const Key& k :
+         {Key{Qt::CTRL | Qt::Key_A, e->mnuAllSel}, Key{Qt::CTRL | Qt::Key_C, e->mnuCopy},
+          Key{Qt::CTRL | Qt::Key_X, e->mnuCut}, Key{Qt::CTRL | Qt::Key_V, e->mnuPaste}}) {
+        SCOPED_TRACE(k.keys.toString().toStdString());
+        QSignalSpy triggered(k.item, &QAction::triggered);
+        QTest::keySequence(box, k.keys);
+        EXPECT_EQ(triggered.count(), 1);
+    }
+    EXPECT_EQ(box->Text(), QStringLiteral("abc"));  // all cut, then pasted back
 }
 
 TEST_F(EditingCommandsTest, SelectAllTakesTheWholeTextAndTheFocus) {
