@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/twips.h"
 
@@ -44,11 +45,13 @@ inline constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindow
                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                                 Qt::MSWindowsFixedSizeDialogHint;
 
-// The client area: the form's outer width less its border, and tall enough
-// for its lowest control, whatever height the title bar takes here.
-inline void fixClientSize(QWidget* dialog, int outerWidth, int lowestBottom) {
+// The client area: the form's outer width less its border, and wide and
+// tall enough for its controls with a margin, whatever the border and the
+// title bar take here.
+inline void fixClientSize(QWidget* dialog, int outerWidth, int rightmost, int lowestBottom) {
     using namespace platform;
-    dialog->setFixedSize(pixelsFromTwipsX(outerWidth - 90), pixelsFromTwipsY(lowestBottom + 120));
+    dialog->setFixedSize(pixelsFromTwipsX(std::max(outerWidth - 90, rightmost + 120)),
+                         pixelsFromTwipsY(lowestBottom + 120));
 }
 
 }  // namespace morisora::editor::controls

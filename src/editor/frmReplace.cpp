@@ -41,7 +41,7 @@ frmReplace::frmReplace(QWidget* owner, const QString& selectedText) : QDialog(ow
     place(cmdReplaceAll, 3120, 2040, 1335, 375);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("キャンセル"));
     place(cmdCancel, 4560, 2040, 1335, 375);
-    fixClientSize(this, 6210, 2040 + 375);
+    fixClientSize(this, 6210, 360 + 5775, 2040 + 375);
 
     setTabOrder(txtSearch, txtReplace);
     setTabOrder(txtReplace, cmdReplace);

@@ -32,7 +32,7 @@ frmSearch::frmSearch(QWidget* owner, const QString& selectedText) : QDialog(owne
     cmdSearch->setDefault(true);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("キャンセル"));
     place(cmdCancel, 4800, 720, 1335, 375);
-    fixClientSize(this, 6210, 1200 + 255);
+    fixClientSize(this, 6210, 4800 + 1335, 1200 + 255);
 
     setTabOrder(txtSearch, cmdSearch);
     setTabOrder(cmdSearch, cmdCancel);

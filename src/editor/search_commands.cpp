@@ -137,8 +137,8 @@ std::size_t replaceAll(platform::TextBox& box, const SearchRequest& request,
 
 void focusTextBox(platform::TextBox& box) {
     QWidget* window = box.window();
+    // Activated, not raised: the dialog, owned by the frame, stays in front.
     window->activateWindow();
-    window->raise();
     for (QWidget* w = box.parentWidget(); w; w = w->parentWidget()) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
             if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
