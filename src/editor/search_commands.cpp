@@ -46,6 +46,8 @@ struct Press {
         options.mode = request.exact ? text::CompareMode::Exact : text::CompareMode::Text;
         options.fromTop = request.fromTop;
     }
+    Press(const Press&) = delete;  // options looks into searchText
+    Press& operator=(const Press&) = delete;
     QString text;
     QString searchText;
     text::Selection selection;
