@@ -77,4 +77,10 @@ void PrintTextCommand();
 // fails is aborted and its reason shown.
 void PrintTextDocument();
 
+// --- Editing commands (editor/): cut, copy and paste on txtEdit of the
+// frame's active child; nothing happens when that is not the editor.
+void CutText();
+void CopyText();
+void PasteText();
+
 }  // namespace morisora::mdlEdit

@@ -4,6 +4,9 @@
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "editor/document_files.h"
+#include "editor/editing_commands.h"
+#include "editor/frmReplace.h"
+#include "editor/frmSearch.h"
 #include "platform/fonts.h"
 #include "platform/loaded_windows.h"
 #include "platform/menus.h"
@@ -30,9 +33,10 @@ frmEdit::frmEdit() {
     buildMenus();
     connectMenus();
     connect(txtEdit, &QPlainTextEdit::textChanged, this, &frmEdit::txtEdit_Change);
-    // Until the editing commands are behind Cut, Copy, Paste and Select
-    // all, the box's own handling of their keys serves; the commands will
-    // claim the keys with txtEdit->setMenuShortcuts().
+    // Cut, copy, paste and select all are the menu's: the box lets their
+    // keys through to it.
+    txtEdit->setMenuShortcuts(
+        {mnuCut->shortcut(), mnuCopy->shortcut(), mnuPaste->shortcut(), mnuAllSel->shortcut()});
 }
 
 void frmEdit::buildMenus() {
@@ -181,6 +185,53 @@ void frmEdit::mnuVar_Click() {
     ShowVersionInfo();
 }
 
+// Editing, search and replace, the conversions, font and colours.
+void frmEdit::mnuCut_Click() {
+    CutText();
+}
+void frmEdit::mnuCopy_Click() {
+    CopyText();
+}
+void frmEdit::mnuPaste_Click() {
+    PasteText();
+}
+void frmEdit::mnuAllSel_Click() {
+    editor::selectAll(*txtEdit);
+}
+void frmEdit::mnuSearch_Click() {
+    editor::showSearchDialog(txtEdit->SelText());
+}
+void frmEdit::mnuReplace_Click() {
+    editor::showReplaceDialog(txtEdit->SelText());
+}
+void frmEdit::mnuLcase_Click() {
+    editor::convertSelection(*txtEdit, text::CharConversion::LowerCase);
+}
+void frmEdit::mnuUcase_Click() {
+    editor::convertSelection(*txtEdit, text::CharConversion::UpperCase);
+}
+void frmEdit::mnuHiragana_Click() {
+    editor::convertSelection(*txtEdit, text::CharConversion::Hiragana);
+}
+void frmEdit::mnuKatakana_Click() {
+    editor::convertSelection(*txtEdit, text::CharConversion::Katakana);
+}
+void frmEdit::mnuNarrow_Click() {
+    editor::convertSelection(*txtEdit, text::CharConversion::HalfWidth);
+}
+void frmEdit::mnuWide_Click() {
+    editor::convertSelection(*txtEdit, text::CharConversion::FullWidth);
+}
+void frmEdit::mnuFont_Click() {
+    if (frmMain* frame = MainForm()) editor::chooseFont(*txtEdit, frame->CommonDialog1);
+}
+void frmEdit::mnuStrColor_Click() {
+    if (frmMain* frame = MainForm()) editor::chooseForeColor(*txtEdit, frame->CommonDialog1);
+}
+void frmEdit::mnuBackColor_Click() {
+    if (frmMain* frame = MainForm()) editor::chooseBackColor(*txtEdit, frame->CommonDialog1);
+}
+
 // Commands of the parts still to come: each item is wired, with nothing
 // behind it yet.
 void frmEdit::mnuPrint_Click() {
@@ -189,21 +240,6 @@ void frmEdit::mnuPrint_Click() {
 void frmEdit::mnuPageStyle_Click() {
     ShowPrinterSetup();
 }
-void frmEdit::mnuCut_Click() {}
-void frmEdit::mnuCopy_Click() {}
-void frmEdit::mnuPaste_Click() {}
-void frmEdit::mnuAllSel_Click() {}
-void frmEdit::mnuSearch_Click() {}   // search dialog
-void frmEdit::mnuReplace_Click() {}  // replace dialog
-void frmEdit::mnuLcase_Click() {}
-void frmEdit::mnuUcase_Click() {}
-void frmEdit::mnuHiragana_Click() {}
-void frmEdit::mnuKatakana_Click() {}
-void frmEdit::mnuNarrow_Click() {}
-void frmEdit::mnuWide_Click() {}
-void frmEdit::mnuFont_Click() {}
-void frmEdit::mnuStrColor_Click() {}
-void frmEdit::mnuBackColor_Click() {}
 void frmEdit::mnuConvert_Click() {}   // sets the check view, then ConvertToBraille
 void frmEdit::mnuTenStyle_Click() {}  // braille format dialog
 

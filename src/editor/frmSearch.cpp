@@ -1,0 +1,90 @@
+#include "editor/frmSearch.h"
+
+#include "app/frmMain.h"
+#include "app/mdlEdit.h"
+#include "editor/dialog_controls.h"
+#include "editor/frmEdit.h"
+#include "editor/search_commands.h"
+#include "platform/loaded_windows.h"
+
+namespace morisora {
+
+using namespace editor::controls;
+
+frmSearch::frmSearch(QWidget* owner, const QString& selectedText) : QDialog(owner, kDialogFlags) {
+    setObjectName(QStringLiteral("frmSearch"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("文字列の検索"));
+    setModal(false);
+
+    lblSearch = label(this, "lblSearch", QStringLiteral("検索する文字列(&F)："));
+    place(lblSearch, 120, 120, 2175, 255);
+    txtSearch = lineEdit(this, "txtSearch");
+    place(txtSearch, 120, 360, 4455, 270);
+    lblSearch->setBuddy(txtSearch);
+    chkKubetu = checkBox(this, "chkKubetu",
+                         QStringLiteral("大／小文字、全角／半角、カナ／ひらがなを区別する(&K)"));
+    place(chkKubetu, 120, 840, 4575, 255);
+    chkTop = checkBox(this, "chkTop", QStringLiteral("先頭から検索する(&T)"));
+    place(chkTop, 120, 1200, 4575, 255);
+    cmdSearch = button(this, "cmdSearch", QStringLiteral("検索(&S)"));
+    place(cmdSearch, 4800, 240, 1335, 375);
+    cmdSearch->setDefault(true);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("キャンセル"));
+    place(cmdCancel, 4800, 720, 1335, 375);
+    fixClientSize(this, 6210, 4800 + 1335, 1200 + 255);
+
+    setTabOrder(txtSearch, cmdSearch);
+    setTabOrder(cmdSearch, cmdCancel);
+    setTabOrder(cmdCancel, chkKubetu);
+    setTabOrder(chkKubetu, chkTop);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSearch::cmdCancel_Click);
+
+    // Prefill: typing replaces the selected word.
+    txtSearch->setText(selectedText);
+    txtSearch->selectAll();
+    chkTop->setChecked(true);
+    txtSearch->setFocus();
+
+    platform::LoadedWindows::instance().load(this);
+}
+
+void frmSearch::cmdSearch_Click() {
+    frmEdit* editor = mdlEdit::ActiveEditor();
+    if (!editor) return;  // the braille window is active, or no editor is open
+    const editor::SearchRequest request{txtSearch->text(), chkKubetu->isChecked(),
+                                        chkTop->isChecked()};
+    if (editor::searchNext(*editor->txtEdit, request, editor::kSearchDone) ==
+        editor::PressResult::EmptySearch)
+        return;
+    chkTop->setChecked(false);
+    editor::focusTextBox(*editor->txtEdit);
+}
+
+void frmSearch::cmdCancel_Click() {
+    close();
+}
+
+void frmSearch::done(int result) {
+    platform::LoadedWindows::instance().unload(this);
+    QDialog::done(result);
+    // done() only hides a dialog; this one is unloaded, so it goes.
+    deleteLater();
+}
+
+namespace editor {
+
+void showSearchDialog(const QString& selectedText) {
+    if (QWidget* open = platform::LoadedWindows::instance().find(QStringLiteral("frmSearch"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new frmSearch(mdlEdit::MainForm(), selectedText);
+    dialog->show();
+    dialog->activateWindow();
+}
+
+}  // namespace editor
+}  // namespace morisora
