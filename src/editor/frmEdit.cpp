@@ -200,7 +200,12 @@ void frmEdit::mnuWide_Click() {}
 void frmEdit::mnuFont_Click() {}
 void frmEdit::mnuStrColor_Click() {}
 void frmEdit::mnuBackColor_Click() {}
-void frmEdit::mnuConvert_Click() {}   // sets the check view, then ConvertToBraille
-void frmEdit::mnuTenStyle_Click() {}  // braille format dialog
+void frmEdit::mnuConvert_Click() {
+    gCheckView = true;
+    ConvertToBraille();
+}
+void frmEdit::mnuTenStyle_Click() {
+    ShowBrailleFormat();
+}
 
 }  // namespace morisora
