@@ -1,4 +1,6 @@
 // The braille format settings and their dialog.
+#include <QApplication>
+
 #include "app/mdlEdit.h"
 #include "braille/frmTenStyle.h"
 #include "braille/paper_table.h"
@@ -22,6 +24,24 @@ std::optional<int> numberIn(const QString& text) {
 
 bool acceptsTyped(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+namespace {
+std::function<void()>& beepHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void beep() {
+    if (beepHook())
+        beepHook()();
+    else
+        QApplication::beep();
+}
+
+void setBeepHook(std::function<void()> hook) {
+    beepHook() = std::move(hook);
 }
 
 }  // namespace braille

@@ -1,6 +1,5 @@
 #include "braille/frmTenStyle.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 #include "app/app_icon.h"
@@ -149,7 +148,7 @@ bool frmTenStyle::eventFilter(QObject* watched, QEvent* event) {
             key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text()[0].isPrint());
         if (types && !braille::acceptsTyped(key->key() == Qt::Key_Backspace ? QChar(u'\b')
                                                                             : key->text()[0])) {
-            QApplication::beep();
+            braille::beep();
             return true;
         }
     }

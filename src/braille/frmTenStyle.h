@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 
 namespace morisora {
@@ -56,6 +57,9 @@ namespace braille {
 std::optional<int> numberIn(const QString& text);
 // Whether a typed character may go into a number field.
 bool acceptsTyped(QChar c);
+// The beep of a refused keystroke; tests listen in. Empty: the system's beep.
+void beep();
+void setBeepHook(std::function<void()> hook);
 }  // namespace braille
 
 namespace mdlEdit {
