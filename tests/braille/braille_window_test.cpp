@@ -196,6 +196,20 @@ TEST_F(BrailleWindowTest, ClosingTheFrameAsksTheBrailleWindowToo) {
     EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit", "frmTenji"}));
     EXPECT_FALSE(ended);
     EXPECT_EQ(mdlEdit::gBrailleLineCount, 1);
+
+    // OK here but Cancel at the editor's question: nothing closes, so the
+    // braille window stays as it was, shown and with its document.
+    editor()->txtEdit->Tag = mdlEdit::kModified;
+    boxes.answer(MsgAnswer::Ok);
+    boxes.answer(MsgAnswer::Cancel);
+    frame->close();
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[2].buttons, platform::MsgButtons::YesNoCancel);
+    EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit", "frmTenji"}));
+    EXPECT_TRUE(tenji()->isVisible());
+    EXPECT_EQ(mdlEdit::gBrailleLineCount, 1);
+    EXPECT_EQ(rowCells(page(), 0, true), expected(u"あ", true));
 }
 
 TEST_F(BrailleWindowTest, MenusAndTheirItemsActLikeTheEditorsNamesakes) {
