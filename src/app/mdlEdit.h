@@ -29,6 +29,17 @@ inline bool gCheckView = false;  // true while the check view is shown
 inline int32_t gBrailleLineCount = 0;  // braille lines of the last conversion
 inline bool gOverflowAsked = false;    // the overflow question was asked in this run
 
+// --- The conversion command, the braille window's views and the braille
+// format dialog (braille/).
+void ConvertToBraille();
+void DrawBraillePage();  // the page in the current view, from gTopLine
+void DrawCheckView();
+void DrawPrintView();
+void ToggleBrailleView();
+void ShowBrailleFormat();  // opens the braille format dialog, or brings it forward
+void LoadBrailleFormat();
+void ApplyBrailleFormat();
+
 // --- The editor.
 // True from each load of the editor window until a conversion starts: while
 // it holds, the editor is the frame's only child window.

@@ -232,15 +232,19 @@ void frmEdit::mnuBackColor_Click() {
     if (frmMain* frame = MainForm()) editor::chooseBackColor(*txtEdit, frame->CommonDialog1);
 }
 
-// Commands of the parts still to come: each item is wired, with nothing
-// behind it yet.
+// Printing, and the braille conversion and its format.
 void frmEdit::mnuPrint_Click() {
     PrintTextCommand();
 }
 void frmEdit::mnuPageStyle_Click() {
     ShowPrinterSetup();
 }
-void frmEdit::mnuConvert_Click() {}   // sets the check view, then ConvertToBraille
-void frmEdit::mnuTenStyle_Click() {}  // braille format dialog
+void frmEdit::mnuConvert_Click() {
+    gCheckView = true;
+    ConvertToBraille();
+}
+void frmEdit::mnuTenStyle_Click() {
+    ShowBrailleFormat();
+}
 
 }  // namespace morisora

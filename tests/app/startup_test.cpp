@@ -103,6 +103,8 @@ TEST_F(StartupTest, ShortcutsReachTheActiveEditorsItems) {
         c.item->setEnabled(true);
         int fired = 0;
         auto conn = QObject::connect(c.item, &QAction::triggered, [&] { ++fired; });
+        // F5 on the empty text is refused with a message.
+        if (c.item == e->mnuConvert) boxes.answer(platform::MsgAnswer::Ok);
         QTest::keySequence(e->txtEdit, c.keys);
         QObject::disconnect(conn);
         EXPECT_EQ(fired, 1) << c.keys.toString().toStdString();

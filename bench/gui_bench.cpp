@@ -1,0 +1,129 @@
+// The braille window at the document's limit: F5 on a text of 32,767 lines
+// up to the first page drawn, and one scroll step, which loads every cell
+// picture of the page from its file again.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "app/frmMain.h"
+#include "app/mdlEdit.h"
+#include "braille/frmTenji.h"
+#include "conversion/conversion_run.h"
+#include "editor/frmEdit.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/loaded_windows.h"
+#include "platform/message_box.h"
+#include "text/folders.h"
+
+namespace {
+
+using namespace morisora;
+
+// No message box is expected; any that comes is answered at once so the
+// figures still come out, and counted.
+class AnsweringBoxes : public platform::MessageBoxBackend {
+  public:
+    platform::MsgAnswer ask(const platform::MessageBoxRequest& box) override {
+        ++shown;
+        return box.buttons == platform::MsgButtons::Ok ? platform::MsgAnswer::Ok
+                                                       : platform::MsgAnswer::Cancel;
+    }
+    int shown = 0;
+};
+
+AnsweringBoxes& boxes() {
+    static AnsweringBoxes b;
+    return b;
+}
+
+// Every line converts to a braille line of 32 cells, the most a line holds.
+QString documentAtTheLimit() {
+    const QString line =
+        QStringLiteral("きょうは　いい　てんきです。　あしたも　はれると　いいなあね。");
+    QString text;
+    text.reserve((line.size() + 2) * conversion::kBrailleLineLimit);
+    for (int i = 0; i < conversion::kBrailleLineLimit; ++i) {
+        text += line;
+        if (i + 1 < conversion::kBrailleLineLimit) text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+frmEdit* editor() {
+    return qobject_cast<frmEdit*>(
+        platform::LoadedWindows::instance().find(QStringLiteral("frmEdit")));
+}
+
+void closeBrailleWindow() {
+    if (frmTenji* t = mdlEdit::BrailleWindow()) t->closeWithoutConfirmation();
+    settle();
+}
+
+void BM_ConvertAtTheLineLimitToTheFirstPage(benchmark::State& state) {
+    editor()->txtEdit->setText(documentAtTheLimit());
+    settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeBrailleWindow();
+        state.ResumeTiming();
+        editor()->mnuConvert->trigger();
+        settle();  // the page reaches the screen
+    }
+    if (mdlEdit::gBrailleLineCount != conversion::kBrailleLineLimit || boxes().shown != 0)
+        state.SkipWithError("the conversion did not complete");
+    closeBrailleWindow();
+}
+BENCHMARK(BM_ConvertAtTheLineLimitToTheFirstPage)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollStep(benchmark::State& state) {
+    editor()->txtEdit->setText(documentAtTheLimit());
+    editor()->mnuConvert->trigger();
+    settle();
+    frmTenji* t = mdlEdit::BrailleWindow();
+    if (!t) {
+        state.SkipWithError("no braille window");
+        return;
+    }
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + 1) % 1000;
+        t->vsTenji->triggerAction(position == 0 ? QAbstractSlider::SliderToMinimum
+                                                : QAbstractSlider::SliderSingleStepAdd);
+        settle();
+    }
+    state.counters["cells"] = static_cast<double>(t->lstTenji.size());
+    if (t->lstTenji.size() != 6 * 32 || boxes().shown != 0) state.SkipWithError("page not drawn");
+    closeBrailleWindow();
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    platform::setMessageBoxBackend(&boxes());
+    // The cell pictures drawn at build time, beside the application.
+    text::setProgramFolder(std::filesystem::path(MORISORA_APP_FOLDER));
+    frmMain* frame = frmMain::load();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    platform::setEndApplicationHook([] {});
+    platform::endApplication();
+    settle();
+    (void)frame;
+    return 0;
+}

@@ -1,0 +1,105 @@
+// The conversion command (F5): the editor's text into the braille window.
+#include "app/frmMain.h"
+#include "app/mdlEdit.h"
+#include "braille/frmTenji.h"
+#include "conversion/conversion_run.h"
+#include "conversion/scratch_file.h"
+#include "editor/frmEdit.h"
+#include "platform/loaded_windows.h"
+#include "platform/message_box.h"
+
+namespace morisora::mdlEdit {
+namespace {
+
+const QString kOtherFormsOpen = QStringLiteral("点訳するテキスト以外のフォームを閉じてください");
+const QString kNoText = QStringLiteral("何かテキストを入力してください");
+
+QString toQString(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void warn(const QString& message) {
+    platform::msgBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kAppTitle);
+}
+
+// The run's questions and messages as message boxes.
+class MessageBoxPrompter : public conversion::RunPrompter {
+  public:
+    bool continuePastPage(std::u16string_view question, std::u16string_view title) override {
+        return platform::msgBox(toQString(question), platform::MsgButtons::YesNo,
+                                platform::MsgIcon::None,
+                                toQString(title)) == platform::MsgAnswer::Yes;
+    }
+    void warn(std::u16string_view message) override { mdlEdit::warn(toQString(message)); }
+};
+
+frmEdit* editorWindow() {
+    if (frmEdit* e = ActiveEditor()) return e;
+    return qobject_cast<frmEdit*>(
+        platform::LoadedWindows::instance().find(QStringLiteral("frmEdit")));
+}
+
+// Shows the braille window below the editor, ready for the run.
+frmTenji* openBrailleWindow(frmMain& frame) {
+    auto* window = new frmTenji;
+    window->Form_Load();
+    frame.addChild(window);
+    frame.tileHorizontally();
+    // Fixed single border: the tiled size is the window's size.
+    window->setFixedSize(window->size());
+    return window;
+}
+
+}  // namespace
+
+void ConvertToBraille() {
+    gEditorOnly = false;
+    gCheckView = true;
+    gOverflowAsked = false;
+
+    if (platform::LoadedWindows::instance().count() > 2) {
+        warn(kOtherFormsOpen);
+        return;
+    }
+    frmMain* frame = MainForm();
+    frmEdit* editor = editorWindow();
+    if (!frame || !editor) return;
+    if (editor->txtEdit->isTextEmpty()) {
+        warn(kNoText);
+        return;
+    }
+    editor->txtEdit->setFocus();
+    frmTenji* window = openBrailleWindow(*frame);
+
+    conversion::DiskScratch scratch(conversion::defaultScratchFolders());
+    MessageBoxPrompter prompter;
+    conversion::RunContext run{{gCharsPerLine, gLinesPerPage, gWarnOverflow},
+                               window->runLists,
+                               gBrailleLineCount,
+                               gOverflowAsked,
+                               scratch,
+                               prompter};
+    switch (conversion::runConversion(editor->txtEdit->Text().toStdU16String(), run)) {
+        case conversion::RunEnd::Completed:
+            DrawBraillePage();
+            window->vsTenji->setMaximum(gBrailleLineCount);
+            frame->mdiArea()->setActiveSubWindow(window);
+            break;
+        case conversion::RunEnd::Stopped:
+            window->close();
+            break;
+        case conversion::RunEnd::Aborted:
+            break;
+        case conversion::RunEnd::LimitExceeded:
+            // Past a limit with lines stored, the window keeps them as after
+            // the word-spacing abort; with none, there is nothing to show.
+            if (gBrailleLineCount == 0) window->closeWithoutConfirmation();
+            break;
+        case conversion::RunEnd::ScratchFailed:
+            // Nothing was stored: no document to confirm the loss of.
+            window->closeWithoutConfirmation();
+            break;
+    }
+}
+
+}  // namespace morisora::mdlEdit

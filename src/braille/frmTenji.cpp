@@ -1,0 +1,185 @@
+#include "braille/frmTenji.h"
+
+#include <QEvent>
+
+#include "app/app_icon.h"
+#include "app/mdlEdit.h"
+#include "braille/braille_print.h"
+#include "braille/cell_picture.h"
+#include "layout/braille_layout.h"
+#include "platform/loaded_windows.h"
+#include "platform/menus.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
+
+namespace morisora {
+
+using namespace mdlEdit;
+
+namespace {
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    using namespace platform;
+    w->setGeometry(pixelsFromTwipsX(left), pixelsFromTwipsY(top), pixelsFromTwipsX(width),
+                   pixelsFromTwipsY(height));
+}
+
+}  // namespace
+
+frmTenji::frmTenji() {
+    setObjectName(QStringLiteral("frmTenji"));
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(brailleIcon());
+    setWindowTitle(QString());
+    resize(platform::pixelsFromTwipsX(7335), platform::pixelsFromTwipsY(5055));
+    buildControls();
+    buildMenus();
+}
+
+void frmTenji::buildControls() {
+    client_ = new QWidget(this);
+    setWidget(client_);
+    client_->installEventFilter(this);
+
+    picTenji = new braille::PictureBox(client_);
+    picTenji->setObjectName(QStringLiteral("picTenji"));
+    place(picTenji, 0, 0, 7095, 5055);
+    picTenji->setBackColor(Qt::white);
+
+    vsTenji = new QScrollBar(Qt::Vertical, client_);
+    vsTenji->setObjectName(QStringLiteral("vsTenji"));
+    place(vsTenji, 7080, 480, layout::kScrollBarWidth, 4575);
+    vsTenji->setRange(0, 32767);
+    vsTenji->setValue(1);
+    vsTenji->setSingleStep(1);
+    vsTenji->setPageStep(1);
+    // Dragging the thumb draws nothing until it is released.
+    vsTenji->setTracking(false);
+    connect(vsTenji, &QScrollBar::valueChanged, this, &frmTenji::vsTenji_Change);
+
+    cmdUp = new QPushButton(QStringLiteral("△"), client_);
+    cmdUp->setObjectName(QStringLiteral("cmdUp"));
+    cmdUp->setToolTip(QStringLiteral("前の画面"));
+    place(cmdUp, 7080, 0, 255, 255);
+    cmdUp->hide();
+    connect(cmdUp, &QPushButton::clicked, this, &frmTenji::cmdUp_Click);
+    cmdDown = new QPushButton(QStringLiteral("▽"), client_);
+    cmdDown->setObjectName(QStringLiteral("cmdDown"));
+    cmdDown->setToolTip(QStringLiteral("次の画面"));
+    place(cmdDown, 7080, 240, 255, 255);
+    cmdDown->hide();
+    connect(cmdDown, &QPushButton::clicked, this, &frmTenji::cmdDown_Click);
+}
+
+void frmTenji::buildMenus() {
+    using platform::addItem;
+    using platform::newMenu;
+
+    mnuFile = newMenu(this, "mnuFile", QStringLiteral("ファイル(&F)"));
+    mnuClose = addItem(mnuFile, "mnuClose", QStringLiteral("閉じる(&C)"));
+    mnuFile->addSeparator();
+    mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("上書き保存(&S)"));
+    mnuSave->setVisible(false);
+    mnuSaveAs = addItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存(&A)..."));
+    mnuSaveAs->setVisible(false);
+    mnuFile->addSeparator()->setVisible(false);
+    mnuPrint = addItem(mnuFile, "mnuPrint", QStringLiteral("点字文書の印刷(&P)..."));
+    mnuPageStyle = addItem(mnuFile, "mnuPageStyle", QStringLiteral("プリンタの設定(&S)..."));
+    mnuFile->addSeparator();
+    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("終わる(&X)"));
+
+    mnuView = newMenu(this, "mnuView", QStringLiteral("表示(&V)"));
+    mnuReverse = addItem(mnuView, "mnuReverse", kReverseCaption, Qt::CTRL | Qt::Key_R);
+
+    mnuHelp = newMenu(this, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
+    mnuVar = addItem(mnuHelp, "mnuVar", QStringLiteral("バージョン情報(&V)..."));
+
+    const std::pair<QAction*, void (frmTenji::*)()> handlers[] = {
+        {mnuClose, &frmTenji::mnuClose_Click},         {mnuPrint, &frmTenji::mnuPrint_Click},
+        {mnuPageStyle, &frmTenji::mnuPageStyle_Click}, {mnuExit, &frmTenji::mnuExit_Click},
+        {mnuReverse, &frmTenji::mnuReverse_Click},     {mnuVar, &frmTenji::mnuVar_Click},
+    };
+    for (const auto& [action, handler] : handlers)
+        connect(action, &QAction::triggered, this, handler);
+}
+
+QList<QMenu*> frmTenji::menus() const {
+    return {mnuFile, mnuView, mnuHelp};
+}
+
+std::filesystem::path frmTenji::printImageFolder() {
+    return braille::printImageSet();
+}
+
+void frmTenji::Form_Load() {
+    platform::LoadedWindows::instance().load(this);
+    // Moving the bar from its design position draws the empty page.
+    vsTenji->setValue(0);
+    gTopLine = 0;
+    mnuPrint->setVisible(false);
+}
+
+bool frmTenji::queryClose() {
+    if (!confirmClose_) return true;
+    return platform::msgBox(QStringLiteral("保存されませんが、終了してもよろしいですか？"),
+                            platform::MsgButtons::OkCancel, platform::MsgIcon::Question,
+                            QStringLiteral("点字ウィンドウの終了確認"),
+                            platform::MsgAnswer::Cancel) == platform::MsgAnswer::Ok;
+}
+
+void frmTenji::closeWithoutConfirmation() {
+    confirmClose_ = false;
+    close();
+}
+
+void frmTenji::unloading() {
+    // The document goes with the window.
+    gBrailleLineCount = 0;
+    gTopLine = 0;
+    hide();
+}
+
+bool frmTenji::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
+    return platform::MdiChild::eventFilter(watched, event);
+}
+
+void frmTenji::Form_Resize() {
+    if (gEditorOnly) return;
+    // The bar against the right edge at full height, the page beside it.
+    const QSize client = client_->size();
+    const int bar = platform::pixelsFromTwipsX(layout::kScrollBarWidth);
+    vsTenji->setGeometry(client.width() - bar, 0, bar, client.height());
+    picTenji->setGeometry(0, 0, std::max(0, client.width() - bar), client.height());
+}
+
+void frmTenji::vsTenji_Change() {
+    picTenji->cls();
+    gTopLine = vsTenji->value();
+    DrawBraillePage();
+}
+
+void frmTenji::cmdUp_Click() {}
+void frmTenji::cmdDown_Click() {}
+
+void frmTenji::mnuClose_Click() {
+    close();
+}
+void frmTenji::mnuExit_Click() {
+    ExitApplication();
+}
+void frmTenji::mnuVar_Click() {
+    ShowVersionInfo();
+}
+void frmTenji::mnuReverse_Click() {
+    ToggleBrailleView();
+}
+void frmTenji::mnuPrint_Click() {
+    PrintBraille(lstCompText, lstPrint);
+}
+void frmTenji::mnuPageStyle_Click() {
+    ShowPrinterSetup();
+}
+
+}  // namespace morisora

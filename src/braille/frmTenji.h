@@ -1,0 +1,97 @@
+#pragma once
+// The braille window: holds the braille document of the last conversion and
+// shows it as cell pictures, six braille lines at a time, in the check view
+// or the mirrored print view.
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "braille/picture_box.h"
+#include "conversion/conversion_run.h"
+#include "platform/mdi_frame.h"
+
+namespace morisora {
+
+class frmTenji : public platform::MdiChild {
+    Q_OBJECT
+  public:
+    frmTenji();
+
+    // The load: enters the loaded windows and draws the empty page.
+    void Form_Load();
+
+    QList<QMenu*> menus() const override;
+    // The close confirmation.
+    bool queryClose() override;
+    // Closes the window without its confirmation: for a run that stored
+    // nothing, where there is nothing to lose.
+    void closeWithoutConfirmation();
+
+    braille::PictureBox* picTenji;
+    QScrollBar* vsTenji;
+    QPushButton* cmdUp;  // never shown
+    QPushButton* cmdDown;
+
+    // The run's lists, kept by the window under the names it gives them.
+    // A line past the end of the document reads as empty.
+    conversion::RunLists runLists;
+    std::vector<std::u16string>& lstCompText = runLists.compText;  // the braille document
+    std::vector<std::u16string>& lstBaseText = runLists.baseText;  // the source lines
+    std::u16string& txtDammy = runLists.unitBuffer;
+    std::vector<std::filesystem::path> lstTenji;  // pictures of the page being drawn
+    std::vector<std::filesystem::path> lstPrint;  // pictures of the cells being printed
+    QImage imgTenji;                              // the cell picture loaded last
+    // Where the printout takes its pictures from: tenP in the program folder.
+    static std::filesystem::path printImageFolder();
+
+    QMenu* mnuFile;
+    QAction* mnuClose;
+    QAction* mnuSave;    // hidden
+    QAction* mnuSaveAs;  // hidden
+    QAction* mnuPrint;   // shown only in the print view
+    QAction* mnuPageStyle;
+    QAction* mnuExit;
+    QMenu* mnuView;
+    QAction* mnuReverse;
+    QMenu* mnuHelp;
+    QAction* mnuVar;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void unloading() override;
+
+  private:
+    void buildControls();
+    void buildMenus();
+    void Form_Resize();
+    void vsTenji_Change();
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void mnuClose_Click();
+    void mnuPrint_Click();
+    void mnuPageStyle_Click();
+    void mnuExit_Click();
+    void mnuReverse_Click();
+    void mnuVar_Click();
+
+    QWidget* client_;
+    bool confirmClose_ = true;
+};
+
+// Captions of the view toggle.
+inline const QString kReverseCaption = QStringLiteral("印刷用に反転して表示(&R)");
+inline const QString kToPrintViewCaption = QStringLiteral("印刷用に反転して表示");
+inline const QString kToCheckViewCaption = QStringLiteral("確認用に反転して表示");
+inline const QString kNoCellImageMessage = QStringLiteral("対応していない文字が入力されています");
+
+namespace mdlEdit {
+// The braille window while it is loaded, else nullptr.
+frmTenji* BrailleWindow();
+}  // namespace mdlEdit
+
+}  // namespace morisora

@@ -1,0 +1,264 @@
+#include <QMenuBar>
+
+#include "braille_fixture.h"
+#include "platform/printer_settings.h"
+#include "support/pdf_output.h"
+
+namespace morisora::testing {
+namespace {
+
+using platform::MsgAnswer;
+
+using BrailleWindowTest = BrailleTest;
+
+// Line i of the document is i + 1 cells of あ, い and う in turn, so each row
+// tells which line it shows.
+QString numberedLines(int n) {
+    QString text;
+    for (int i = 0; i < n; ++i) {
+        QString line;
+        for (int k = 0; k <= i; ++k) line += QChar(u"あいう"[k % 3]);
+        text += line + (i + 1 < n ? QStringLiteral("\r\n") : QString());
+    }
+    return text;
+}
+
+// The line numbers shown row by row, from the number of cells in each row.
+std::vector<int> linesShown(const QImage& image, bool checkView) {
+    std::vector<int> shown;
+    for (int row = 0; row < 6; ++row) {
+        const auto cells = BrailleTest::rowCells(image, row, checkView);
+        if (cells.empty()) break;
+        shown.push_back(static_cast<int>(cells.size()) - 1);
+    }
+    return shown;
+}
+
+TEST_F(BrailleWindowTest, CellsStepByOneAndAHalfWidthsRoundedHalfToEvenInBothViews) {
+    convert(QStringLiteral("あいうあいうあいうあいう\r\nい"));
+    const std::u16string first = u"あいうあいうあいうあいう";
+    // The check view: from 20 twips, 222, 424, 626 and so on.
+    EXPECT_EQ(checkColumns(4), (std::vector<int32_t>{20, 222, 424, 626}));
+    EXPECT_EQ(rowCells(page(), 0, true), expected(first, true));
+    EXPECT_EQ(rowCells(page(), 1, true), expected(u"い", true));
+
+    // The print view, from the right: the picture's inner width less 255.
+    tenji()->mnuReverse->trigger();
+    EXPECT_EQ(rowCells(page(), 0, false), expected(first, false));
+    EXPECT_EQ(rowCells(page(), 1, false), expected(u"い", false));
+    // The first cell's left edge is 255 twips left of the page's right edge.
+    EXPECT_EQ(tenji()->picTenji->width() - px(printColumns(1)[0]), px(255));
+}
+
+TEST_F(BrailleWindowTest, ScrollingDrawsSixLinesFromTheBarsPositionAndNothingWhileDragging) {
+    convert(numberedLines(10));
+    frmTenji* t = tenji();
+    EXPECT_EQ(linesShown(page(), true), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(mdlEdit::gTopLine, 6);
+
+    t->vsTenji->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(linesShown(page(), true), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    t->vsTenji->setValue(7);
+    EXPECT_EQ(linesShown(page(), true), (std::vector<int>{7, 8, 9}));
+    EXPECT_TRUE(blankBelow(page(), 3, true));
+    EXPECT_EQ(mdlEdit::gTopLine, 10);
+    t->vsTenji->setValue(10);
+    EXPECT_TRUE(blankBelow(page(), 0, true));
+
+    // Dragging the thumb: nothing until it is let go.
+    t->vsTenji->setSliderDown(true);
+    t->vsTenji->setSliderPosition(2);
+    EXPECT_TRUE(blankBelow(page(), 0, true));
+    t->vsTenji->setSliderDown(false);
+    EXPECT_EQ(linesShown(page(), true), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(BrailleWindowTest, ToggleShowsTheOtherViewFromLineZeroAndLeavesTheBarAlone) {
+    convert(numberedLines(20));
+    frmTenji* t = tenji();
+    t->vsTenji->setValue(4);
+    EXPECT_FALSE(t->mnuPrint->isVisible());
+    EXPECT_EQ(t->mnuReverse->text(), QStringLiteral("印刷用に反転して表示(&R)"));
+
+    // Ctrl+R as the user presses it.
+    QTest::keyClick(t->picTenji, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(mdlEdit::gCheckView);
+    EXPECT_EQ(t->vsTenji->value(), 4);
+    EXPECT_EQ(linesShown(page(), false), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(page().pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(t->mnuReverse->text(), QStringLiteral("確認用に反転して表示"));
+    EXPECT_TRUE(t->mnuPrint->isVisible());
+    EXPECT_TRUE(t->mnuPageStyle->isVisible());
+
+    // The next step draws from the bar's new position, in this view.
+    t->vsTenji->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(linesShown(page(), false), (std::vector<int>{5, 6, 7, 8, 9, 10}));
+
+    t->mnuReverse->trigger();
+    EXPECT_TRUE(mdlEdit::gCheckView);
+    EXPECT_EQ(linesShown(page(), true), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(t->mnuReverse->text(), QStringLiteral("印刷用に反転して表示"));
+    EXPECT_FALSE(t->mnuPrint->isVisible());
+    EXPECT_EQ(t->mnuReverse->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+}
+
+TEST_F(BrailleWindowTest, AMissingPictureStopsThePageThereWithOneMessage) {
+    // ア has no picture; A is drawn from a's.
+    boxes.answer(MsgAnswer::Ok);
+    convert(QStringLiteral("あい\r\nう\r\nいアう\r\nあ"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const auto& box = boxes.shown()[0];
+    EXPECT_EQ(box.text, QStringLiteral("対応していない文字が入力されています"));
+    EXPECT_EQ(box.icon, platform::MsgIcon::Warning);
+    EXPECT_EQ(box.title, QStringLiteral("もりそら For Windows"));
+
+    const QImage image = page();
+    EXPECT_EQ(rowCells(image, 0, true), expected(u"あい", true));
+    EXPECT_EQ(rowCells(image, 1, true), expected(u"う", true));
+    EXPECT_EQ(rowCells(image, 2, true), expected(u"い", true));
+    EXPECT_TRUE(blankBelow(image, 3, true));
+    // Left at the line and the cell that failed.
+    EXPECT_EQ(mdlEdit::gTopLine, 2);
+    EXPECT_EQ(mdlEdit::gDrawX, 222);
+    EXPECT_EQ(mdlEdit::gDrawY, 2 * 480);
+    // The document itself is complete.
+    EXPECT_EQ(tenji()->lstCompText.size(), 4u);
+}
+
+TEST_F(BrailleWindowTest, CapitalAndSmallLettersShareOnePicture) {
+    convert(QStringLiteral("a\r\nA"));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(tenji()->lstCompText, (std::vector<std::u16string>{u"外a", u"外大A"}));
+    EXPECT_EQ(rowCells(page(), 0, true), expected(u"外a", true));
+    EXPECT_EQ(rowCells(page(), 1, true), expected(u"外大a", true));
+}
+
+TEST_F(BrailleWindowTest, ThePageIsKeptAndTheLayoutFollowsTheWindow) {
+    convert(numberedLines(3));
+    frmTenji* t = tenji();
+    const QImage drawn = page();
+    // Painting the window again shows the kept drawing: nothing is drawn anew.
+    const QImage shown = t->picTenji->grab().toImage().convertToFormat(drawn.format());
+    EXPECT_EQ(shown.copy(0, 0, 200, 100), drawn.copy(0, 0, 200, 100));
+
+    // The bar against the right edge at full height, the page beside it.
+    const QWidget* client = t->widget();
+    const int bar = px(255);
+    EXPECT_EQ(t->vsTenji->geometry(), QRect(client->width() - bar, 0, bar, client->height()));
+    EXPECT_EQ(t->picTenji->geometry(), QRect(0, 0, client->width() - bar, client->height()));
+    EXPECT_FALSE(t->cmdUp->isVisible());
+    EXPECT_FALSE(t->cmdDown->isVisible());
+
+    // Resizing moves the controls but draws nothing.
+    t->setFixedSize(t->width() - 100, t->height() + 40);
+    EXPECT_EQ(t->vsTenji->geometry().right(), client->width() - 1);
+    EXPECT_EQ(t->picTenji->height(), client->height());
+    EXPECT_EQ(page().copy(0, 0, 200, 100), drawn.copy(0, 0, 200, 100));
+}
+
+TEST_F(BrailleWindowTest, CloseConfirmationDecidesAndOkDiscardsTheDocument) {
+    convert(numberedLines(3));
+    frmTenji* t = tenji();
+    t->vsTenji->setValue(1);
+
+    boxes.answer(MsgAnswer::Cancel);
+    t->mnuClose->trigger();
+    settle();
+    ASSERT_EQ(tenji(), t);
+    EXPECT_EQ(t->lstCompText.size(), 3u);
+    EXPECT_EQ(mdlEdit::gBrailleLineCount, 3);
+
+    // The window's own close box asks the same.
+    boxes.answer(MsgAnswer::Ok);
+    t->close();
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    for (const auto& box : boxes.shown()) {
+        EXPECT_EQ(box.text, QStringLiteral("保存されませんが、終了してもよろしいですか？"));
+        EXPECT_EQ(box.defaultButton, MsgAnswer::Cancel);
+    }
+    EXPECT_EQ(tenji(), nullptr);
+    EXPECT_EQ(mdlEdit::gBrailleLineCount, 0);
+    EXPECT_EQ(mdlEdit::gTopLine, 0);
+    EXPECT_TRUE(mdlEdit::gCheckView);
+    EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit"}));
+
+    // A new conversion may start.
+    convert(QStringLiteral("う"));
+    ASSERT_NE(tenji(), nullptr);
+    EXPECT_EQ(tenji()->lstCompText, (std::vector<std::u16string>{u"う"}));
+}
+
+TEST_F(BrailleWindowTest, ClosingTheFrameAsksTheBrailleWindowToo) {
+    convert(QStringLiteral("あ"));
+    editor()->txtEdit->Tag.clear();
+    boxes.answer(MsgAnswer::Cancel);
+    frame->close();
+    settle();
+    EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit", "frmTenji"}));
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(mdlEdit::gBrailleLineCount, 1);
+
+    // OK here but Cancel at the editor's question: nothing closes, so the
+    // braille window stays as it was, shown and with its document.
+    editor()->txtEdit->Tag = mdlEdit::kModified;
+    boxes.answer(MsgAnswer::Ok);
+    boxes.answer(MsgAnswer::Cancel);
+    frame->close();
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[2].buttons, platform::MsgButtons::YesNoCancel);
+    EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit", "frmTenji"}));
+    EXPECT_TRUE(tenji()->isVisible());
+    EXPECT_EQ(mdlEdit::gBrailleLineCount, 1);
+    EXPECT_EQ(rowCells(page(), 0, true), expected(u"あ", true));
+}
+
+TEST_F(BrailleWindowTest, MenusAndTheirItemsActLikeTheEditorsNamesakes) {
+    convert(QStringLiteral("あ"));
+    frmTenji* t = tenji();
+    // The frame shows the braille window's menus while it is active.
+    QStringList bar;
+    for (QAction* a : frame->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"ファイル(&F)", "表示(&V)", "ヘルプ(&H)"}));
+    QStringList file;
+    for (QAction* a : t->mnuFile->actions())
+        if (a->isVisible()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(file, (QStringList{"閉じる(&C)", "-", "プリンタの設定(&S)...", "-", "終わる(&X)"}));
+    EXPECT_EQ(t->mnuVar->text(), QStringLiteral("バージョン情報(&V)..."));
+
+    t->mnuVar->trigger();
+    EXPECT_NE(platform::LoadedWindows::instance().find("frmVar"), nullptr);
+
+    // Exit ends the program without the braille window's confirmation.
+    editor()->txtEdit->Tag.clear();
+    t->mnuExit->trigger();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(BrailleWindowTest, PrintItemPrintsTheWholeDocumentAndSetupShowsThePrinterDialog) {
+    const QString pdf = QString::fromStdU16String((program.path() / "braille.pdf").u16string());
+    PdfOutput output(platform::applicationPrinter(), pdf);
+    QString text;
+    for (int i = 0; i < 25; ++i) text += QStringLiteral("あい　う\r\n");
+    convert(text);
+    frmTenji* t = tenji();
+    t->mnuReverse->trigger();
+    // From line 0, whatever the screen shows.
+    t->vsTenji->setValue(10);
+    ASSERT_TRUE(t->mnuPrint->isVisible());
+    t->mnuPrint->trigger();
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(t->lstPrint.empty());
+
+    dialogs.cancel();
+    t->mnuPageStyle->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].kind, DialogKind::PrintSetup);
+    EXPECT_EQ(dialogs.calls()[0].flags, 64);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+}  // namespace
+}  // namespace morisora::testing
