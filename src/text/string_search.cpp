@@ -20,14 +20,29 @@ void check(UErrorCode err, const char* what) {
     if (U_FAILURE(err)) throw std::runtime_error(std::string(what) + ": " + u_errorName(err));
 }
 
-// The Japanese collation at secondary strength ignores exactly the case, width
-// and kana-kind distinctions (tertiary and beyond) and keeps voicing marks and
-// letters (secondary and primary).
+// The Japanese collation at secondary strength ignores the case, width and
+// kana-kind distinctions (tertiary and beyond) and keeps voicing marks and
+// letters (secondary and primary). It also takes a small kana for its large
+// one (a tertiary difference): the rules below make that a secondary one, so
+// a search for や does not stop inside きゃく, while ゃ still finds ャ and ｬ.
+constexpr char16_t kSmallKanaApart[] =
+    u"&あ<<ぁ<<<ァ<<<ｧ &い<<ぃ<<<ィ<<<ｨ &う<<ぅ<<<ゥ<<<ｩ &え<<ぇ<<<ェ<<<ｪ &お<<ぉ<<<ォ<<<ｫ"
+    u" &や<<ゃ<<<ャ<<<ｬ &ゆ<<ゅ<<<ュ<<<ｭ &よ<<ょ<<<ョ<<<ｮ &つ<<っ<<<ッ<<<ｯ &わ<<ゎ<<<ヮ"
+    u" &か<<ゕ<<<ヵ &け<<ゖ<<<ヶ";
+
 CollatorPtr openTextCollator() {
     UErrorCode err = U_ZERO_ERROR;
-    CollatorPtr c(ucol_open("ja", &err));
+    CollatorPtr ja(ucol_open("ja", &err));
     check(err, "Japanese collator unavailable");
-    ucol_setStrength(c.get(), UCOL_SECONDARY);
+    int32_t length = 0;
+    const UChar* base = ucol_getRules(ja.get(), &length);
+    std::u16string rules(reinterpret_cast<const char16_t*>(base), static_cast<size_t>(length));
+    rules += kSmallKanaApart;
+    UParseError where;
+    CollatorPtr c(ucol_openRules(reinterpret_cast<const UChar*>(rules.data()),
+                                 static_cast<int32_t>(rules.size()), UCOL_DEFAULT, UCOL_SECONDARY,
+                                 &where, &err));
+    check(err, "Japanese collator rules rejected");
     return c;
 }
 

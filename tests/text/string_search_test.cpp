@@ -40,13 +40,17 @@ const FindCase kFinds[] = {
     {"full width finds half width, text", u"x ｶﾞｯｺｳ", u"ガッコウ", 0, kText, Match{2, 5}},
     {"full width finds half width, exact", u"x ｶﾞｯｺｳ", u"ガッコウ", 0, kExact, std::nullopt},
     {"half width finds full width, text", u"xガx", u"ｶﾞ", 0, kText, Match{1, 1}},
-    {"small kana, text", u"xぁx", u"あ", 0, kText, Match{1, 1}},
+    {"small kana of the other kind, text", u"xァx", u"ぁ", 0, kText, Match{1, 1}},
+    {"half-width small kana, text", u"xｬx", u"ゃ", 0, kText, Match{1, 1}},
 
     // ...but keeps voicing and letters apart.
     {"か is not が", u"xがx", u"か", 0, kText, std::nullopt},
     {"が is not か", u"xかx", u"が", 0, kText, std::nullopt},
     {"ｶ is not ガ", u"xｶx", u"ガ", 0, kText, std::nullopt},
     {"あ is not い", u"xあx", u"い", 0, kText, std::nullopt},
+    {"や is not the ゃ of きゃく", u"きゃく", u"や", 0, kText, std::nullopt},
+    {"あ is not ぁ", u"xぁx", u"あ", 0, kText, std::nullopt},
+    {"つ is not っ", u"がっこう", u"つ", 0, kText, std::nullopt},
 
     {"line break, text", u"a\r\nb", u"\r\n", 0, kText, Match{1, 2}},
     {"behind a surrogate pair", u"𠮷野家", u"野", 0, kText, Match{2, 1}},
