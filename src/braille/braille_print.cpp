@@ -1,10 +1,10 @@
 #include "braille/braille_print.h"
 
-#include <QImageReader>
 #include <QPrinter>
 
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
+#include "braille/cell_picture.h"
 #include "platform/common_dialog.h"
 #include "platform/message_box.h"
 #include "platform/printer_settings.h"
@@ -15,17 +15,19 @@
 namespace morisora::braille {
 
 std::optional<layout::PictureExtent> cellPictureExtent(const std::filesystem::path& picture) {
-    QImageReader reader(QString::fromStdU16String(picture.u16string()));
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return std::nullopt;
-    return layout::PictureExtent{size.width() * platform::twipsPerPixelX(),
-                                 size.height() * platform::twipsPerPixelY()};
+    // Read whole, as the screen reads it, so a damaged file is a cell without
+    // a picture on paper too.
+    QImage image;
+    const auto size = loadCellPicture(picture, image);
+    if (!size) return std::nullopt;
+    return layout::PictureExtent{static_cast<double>(size->width),
+                                 static_cast<double>(size->height)};
 }
 
 layout::PrintOutcome printBrailleOn(layout::PrinterSurface& printer,
                                     const std::vector<std::u16string>& document,
                                     std::vector<std::filesystem::path>& lstPrint) {
-    return layout::PrintBraille(printer, document, text::programFolder() / "tenP", lstPrint,
+    return layout::PrintBraille(printer, document, printImageSet(), lstPrint,
                                 cellPictureExtent);
 }
 
