@@ -9,8 +9,6 @@
 #include "platform/message_box.h"
 #include "platform/printer_settings.h"
 #include "platform/qt_printer_surface.h"
-#include "platform/twips.h"
-#include "text/folders.h"
 
 namespace morisora::braille {
 
