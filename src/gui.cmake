@@ -20,3 +20,6 @@ add_executable(morisora main.cpp)
 target_link_libraries(morisora PRIVATE morisora_gui)
 # The cell pictures are drawn beside the executable.
 add_dependencies(morisora cell_images)
+
+# The pictures are installed beside it (tools/cell_images.cmake).
+install(TARGETS morisora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
