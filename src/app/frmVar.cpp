@@ -7,13 +7,6 @@
 namespace morisora {
 namespace {
 
-// Places a control by its left, top, width and height in twips.
-void place(QWidget* w, int left, int top, int width, int height) {
-    using namespace platform;
-    w->setGeometry(pixelsFromTwipsX(left), pixelsFromTwipsY(top), pixelsFromTwipsX(width),
-                   pixelsFromTwipsY(height));
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -33,17 +26,17 @@ frmVar::frmVar(QWidget* owner)
 
     Image1 = label(this, "Image1", {});
     Image1->setPixmap(brailleIcon().pixmap(32, 32));
-    place(Image1, 360, 360, 480, 480);
+    platform::placeInTwips(Image1, 360, 360, 480, 480);
     Label1 = label(this, "Label1", QStringLiteral("もりそら for Windows Var1.10"));
-    place(Label1, 1080, 360, 3375, 255);
+    platform::placeInTwips(Label1, 1080, 360, 3375, 255);
     Label2 = label(this, "Label2", QStringLiteral("点字文書作成ソフトウェア"));
-    place(Label2, 1080, 720, 2775, 255);
+    platform::placeInTwips(Label2, 1080, 720, 2775, 255);
     Label3 = label(this, "Label3", QStringLiteral("© もりそら開発チーム"));
-    place(Label3, 1080, 1080, 2775, 255);
+    platform::placeInTwips(Label3, 1080, 1080, 2775, 255);
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    place(cmdOk, 1200, 1440, 2295, 495);
+    platform::placeInTwips(cmdOk, 1200, 1440, 2295, 495);
     connect(cmdOk, &QPushButton::clicked, this, &frmVar::cmdOk_Click);
 
     // The window is 4680 twips wide; it is as tall as its controls need, so

@@ -12,12 +12,6 @@
 namespace morisora {
 namespace {
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    using namespace platform;
-    w->setGeometry(pixelsFromTwipsX(left), pixelsFromTwipsY(top), pixelsFromTwipsX(width),
-                   pixelsFromTwipsY(height));
-}
-
 QFont gothic(double points) {
     QFont font(platform::kMsPGothic);
     font.setPointSizeF(points);
@@ -36,7 +30,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
               int height) {
     auto* l = control<QLabel>(parent, name, 9);
     l->setText(text);
-    place(l, left, top, width, height);
+    platform::placeInTwips(l, left, top, width, height);
     return l;
 }
 
@@ -47,7 +41,7 @@ QLineEdit* numberField(QWidget* parent, const char* name, int top) {
     // Digits come from the keys themselves: an input method would bring
     // full-width digits the field refuses.
     t->setAttribute(Qt::WA_InputMethodEnabled, false);
-    place(t, 720, top, 975, 330);
+    platform::placeInTwips(t, 720, top, 975, 330);
     return t;
 }
 
@@ -55,7 +49,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, d
                     int left, int top, int width, int height) {
     auto* b = control<QPushButton>(parent, name, points);
     b->setText(caption);
-    place(b, left, top, width, height);
+    platform::placeInTwips(b, left, top, width, height);
     return b;
 }
 
@@ -74,7 +68,7 @@ frmTenStyle::frmTenStyle()
     label(this, nullptr, QStringLiteral("用紙"), 255, 280, 480, 255);
     cboPaper = control<QComboBox>(this, "cboPaper", 9);
     cboPaper->setEditable(false);
-    place(cboPaper, 720, 240, 2295, 300);
+    platform::placeInTwips(cboPaper, 720, 240, 2295, 300);
 
     label(this, nullptr, QStringLiteral("字数"), 240, 900, 375, 255);
     txtChar = numberField(this, "txtChar", 840);
@@ -96,7 +90,7 @@ frmTenStyle::frmTenStyle()
 
     chkCheckP = control<QCheckBox>(this, "chkCheckP", 9);
     chkCheckP->setText(QStringLiteral("１ページ内に入らないときはメッセージを出す"));
-    place(chkCheckP, 240, 1920, 3735, 255);
+    platform::placeInTwips(chkCheckP, 240, 1920, 3735, 255);
 
     cmdOK = button(this, "cmdOK", QStringLiteral("OK"), 9, 120, 2400, 2295, 375);
     cmdOK->setDefault(true);

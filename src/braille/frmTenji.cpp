@@ -16,15 +16,7 @@ namespace morisora {
 
 using namespace mdlEdit;
 
-namespace {
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    using namespace platform;
-    w->setGeometry(pixelsFromTwipsX(left), pixelsFromTwipsY(top), pixelsFromTwipsX(width),
-                   pixelsFromTwipsY(height));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmTenji::frmTenji() {
     setObjectName(QStringLiteral("frmTenji"));
@@ -44,12 +36,12 @@ void frmTenji::buildControls() {
 
     picTenji = new braille::PictureBox(client_);
     picTenji->setObjectName(QStringLiteral("picTenji"));
-    place(picTenji, 0, 0, 7095, 5055);
+    platform::placeInTwips(picTenji, 0, 0, 7095, 5055);
     picTenji->setBackColor(Qt::white);
 
     vsTenji = new QScrollBar(Qt::Vertical, client_);
     vsTenji->setObjectName(QStringLiteral("vsTenji"));
-    place(vsTenji, 7080, 480, layout::kScrollBarWidth, 4575);
+    platform::placeInTwips(vsTenji, 7080, 480, layout::kScrollBarWidth, 4575);
     vsTenji->setRange(0, 32767);
     vsTenji->setValue(1);
     vsTenji->setSingleStep(1);
@@ -61,13 +53,13 @@ void frmTenji::buildControls() {
     cmdUp = new QPushButton(QStringLiteral("△"), client_);
     cmdUp->setObjectName(QStringLiteral("cmdUp"));
     cmdUp->setToolTip(QStringLiteral("前の画面"));
-    place(cmdUp, 7080, 0, 255, 255);
+    platform::placeInTwips(cmdUp, 7080, 0, 255, 255);
     cmdUp->hide();
     connect(cmdUp, &QPushButton::clicked, this, &frmTenji::cmdUp_Click);
     cmdDown = new QPushButton(QStringLiteral("▽"), client_);
     cmdDown->setObjectName(QStringLiteral("cmdDown"));
     cmdDown->setToolTip(QStringLiteral("次の画面"));
-    place(cmdDown, 7080, 240, 255, 255);
+    platform::placeInTwips(cmdDown, 7080, 240, 255, 255);
     cmdDown->hide();
     connect(cmdDown, &QPushButton::clicked, this, &frmTenji::cmdDown_Click);
 }

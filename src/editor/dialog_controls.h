@@ -11,11 +11,7 @@
 
 namespace morisora::editor::controls {
 
-inline void place(QWidget* w, int left, int top, int width, int height) {
-    using namespace platform;
-    w->setGeometry(pixelsFromTwipsX(left), pixelsFromTwipsY(top), pixelsFromTwipsX(width),
-                   pixelsFromTwipsY(height));
-}
+using platform::placeInTwips;
 
 template <typename Control>
 Control* named(Control* c, const char* name) {

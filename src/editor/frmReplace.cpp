@@ -18,29 +18,29 @@ frmReplace::frmReplace(QWidget* owner, const QString& selectedText) : QDialog(ow
     setModal(false);
 
     lblSearch = label(this, "lblSearch", QStringLiteral("検索文字列(&F)："));
-    place(lblSearch, 120, 240, 1215, 255);
+    placeInTwips(lblSearch, 120, 240, 1215, 255);
     txtSearch = lineEdit(this, "txtSearch");
-    place(txtSearch, 1440, 240, 4575, 270);
+    placeInTwips(txtSearch, 1440, 240, 4575, 270);
     lblSearch->setBuddy(txtSearch);
     lblReplace = label(this, "lblReplace", QStringLiteral("置換文字列(&I)："));
-    place(lblReplace, 120, 600, 1215, 255);
+    placeInTwips(lblReplace, 120, 600, 1215, 255);
     txtReplace = lineEdit(this, "txtReplace");
-    place(txtReplace, 1440, 600, 4575, 270);
+    placeInTwips(txtReplace, 1440, 600, 4575, 270);
     lblReplace->setBuddy(txtReplace);
     chkKubetu = checkBox(this, "chkKubetu",
                          QStringLiteral("大／小文字、全角／半角、カナ／ひらがなを区別する(&K)"));
-    place(chkKubetu, 360, 1200, 5655, 255);
+    placeInTwips(chkKubetu, 360, 1200, 5655, 255);
     chkTop = checkBox(this, "chkTop", QStringLiteral("先頭から検索する(&T)"));
-    place(chkTop, 360, 1560, 5775, 255);
+    placeInTwips(chkTop, 360, 1560, 5775, 255);
     cmdNext = button(this, "cmdNext", QStringLiteral("次を検索(&N)"));
-    place(cmdNext, 360, 2040, 1215, 375);
+    placeInTwips(cmdNext, 360, 2040, 1215, 375);
     cmdReplace = button(this, "cmdReplace", QStringLiteral("置換(&R)"));
-    place(cmdReplace, 1680, 2040, 1335, 375);
+    placeInTwips(cmdReplace, 1680, 2040, 1335, 375);
     cmdReplace->setDefault(true);
     cmdReplaceAll = button(this, "cmdReplaceAll", QStringLiteral("全て置換(&A)"));
-    place(cmdReplaceAll, 3120, 2040, 1335, 375);
+    placeInTwips(cmdReplaceAll, 3120, 2040, 1335, 375);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("キャンセル"));
-    place(cmdCancel, 4560, 2040, 1335, 375);
+    placeInTwips(cmdCancel, 4560, 2040, 1335, 375);
     fixClientSize(this, 6210, 360 + 5775, 2040 + 375);
 
     setTabOrder(txtSearch, txtReplace);

@@ -18,20 +18,20 @@ frmSearch::frmSearch(QWidget* owner, const QString& selectedText) : QDialog(owne
     setModal(false);
 
     lblSearch = label(this, "lblSearch", QStringLiteral("検索する文字列(&F)："));
-    place(lblSearch, 120, 120, 2175, 255);
+    placeInTwips(lblSearch, 120, 120, 2175, 255);
     txtSearch = lineEdit(this, "txtSearch");
-    place(txtSearch, 120, 360, 4455, 270);
+    placeInTwips(txtSearch, 120, 360, 4455, 270);
     lblSearch->setBuddy(txtSearch);
     chkKubetu = checkBox(this, "chkKubetu",
                          QStringLiteral("大／小文字、全角／半角、カナ／ひらがなを区別する(&K)"));
-    place(chkKubetu, 120, 840, 4575, 255);
+    placeInTwips(chkKubetu, 120, 840, 4575, 255);
     chkTop = checkBox(this, "chkTop", QStringLiteral("先頭から検索する(&T)"));
-    place(chkTop, 120, 1200, 4575, 255);
+    placeInTwips(chkTop, 120, 1200, 4575, 255);
     cmdSearch = button(this, "cmdSearch", QStringLiteral("検索(&S)"));
-    place(cmdSearch, 4800, 240, 1335, 375);
+    placeInTwips(cmdSearch, 4800, 240, 1335, 375);
     cmdSearch->setDefault(true);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("キャンセル"));
-    place(cmdCancel, 4800, 720, 1335, 375);
+    placeInTwips(cmdCancel, 4800, 720, 1335, 375);
     fixClientSize(this, 6210, 4800 + 1335, 1200 + 255);
 
     setTabOrder(txtSearch, cmdSearch);

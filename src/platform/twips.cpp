@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
+#include <QWidget>
+
+#include "layout/braille_layout.h"
 
 namespace morisora::platform {
 namespace {
@@ -18,10 +20,6 @@ double logicalDpi(bool across) {
 
 }  // namespace
 
-double roundHalfEven(double value) {
-    return std::nearbyint(value);
-}
-
 double twipsPerPixelX() {
     return kTwipsPerInch / logicalDpi(true);
 }
@@ -30,16 +28,21 @@ double twipsPerPixelY() {
 }
 
 int pixelsFromTwipsX(int32_t twips) {
-    return static_cast<int>(roundHalfEven(twips / twipsPerPixelX()));
+    return static_cast<int>(layout::roundHalfEven(twips / twipsPerPixelX()));
 }
 int pixelsFromTwipsY(int32_t twips) {
-    return static_cast<int>(roundHalfEven(twips / twipsPerPixelY()));
+    return static_cast<int>(layout::roundHalfEven(twips / twipsPerPixelY()));
 }
 int32_t twipsFromPixelsX(int pixels) {
-    return static_cast<int32_t>(roundHalfEven(pixels * twipsPerPixelX()));
+    return static_cast<int32_t>(layout::roundHalfEven(pixels * twipsPerPixelX()));
 }
 int32_t twipsFromPixelsY(int pixels) {
-    return static_cast<int32_t>(roundHalfEven(pixels * twipsPerPixelY()));
+    return static_cast<int32_t>(layout::roundHalfEven(pixels * twipsPerPixelY()));
+}
+
+void placeInTwips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height) {
+    control->setGeometry(pixelsFromTwipsX(left), pixelsFromTwipsY(top), pixelsFromTwipsX(width),
+                         pixelsFromTwipsY(height));
 }
 
 }  // namespace morisora::platform

@@ -3,10 +3,9 @@
 // pixels at its logical DPI (15 twips to a pixel at 96 DPI).
 #include <cstdint>
 
-namespace morisora::platform {
+class QWidget;
 
-// Rounds to the nearest whole number, a half to the even neighbour.
-double roundHalfEven(double value);
+namespace morisora::platform {
 
 // Twips per pixel, across and down, for the primary screen.
 double twipsPerPixelX();
@@ -16,5 +15,8 @@ int pixelsFromTwipsX(int32_t twips);
 int pixelsFromTwipsY(int32_t twips);
 int32_t twipsFromPixelsX(int pixels);
 int32_t twipsFromPixelsY(int pixels);
+
+// Places a control by its left, top, width and height in twips.
+void placeInTwips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);
 
 }  // namespace morisora::platform

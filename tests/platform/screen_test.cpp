@@ -18,8 +18,6 @@ TEST(TwipsTest, FifteenTwipsToAPixelAt96Dpi) {
     // Halves go to the even neighbour: 22.5 px and 23.5 px.
     EXPECT_EQ(pixelsFromTwipsX(337), 22);
     EXPECT_EQ(pixelsFromTwipsX(353), 24);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(-3.5), -4);
 }
 
 TEST(FontsTest, WindowsGothicNamesResolveToAnInstalledJapaneseFont) {
