@@ -112,6 +112,9 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
         return RunEnd::LimitExceeded;
     }
 
+    // Most source lines give one braille line or more; growing the list as
+    // it goes would move every line stored so far, again and again.
+    lists.compText.reserve(static_cast<size_t>(run.brailleLineCount) + count);
     Wrapper wrapper(run);
     std::u16string cells;
     for (size_t i = 0; i < count; ++i) {
