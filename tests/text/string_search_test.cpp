@@ -40,6 +40,9 @@ const FindCase kFinds[] = {
     {"full width finds half width, text", u"x ｶﾞｯｺｳ", u"ガッコウ", 0, kText, Match{2, 5}},
     {"full width finds half width, exact", u"x ｶﾞｯｺｳ", u"ガッコウ", 0, kExact, std::nullopt},
     {"half width finds full width, text", u"xガx", u"ｶﾞ", 0, kText, Match{1, 1}},
+    {"long vowel of either width, text", u"x ｶｰﾄﾞ", u"カード", 0, kText, Match{2, 4}},
+    {"long vowel after a voiced half-width kana", u"ｹﾞｰﾑ", u"ゲーム", 0, kText, Match{0, 4}},
+    {"full-width long vowel finds half width", u"x ｺｰﾋｰ", u"こーひー", 0, kText, Match{2, 4}},
     {"small kana of the other kind, text", u"xァx", u"ぁ", 0, kText, Match{1, 1}},
     {"half-width small kana, text", u"xｬx", u"ゃ", 0, kText, Match{1, 1}},
 
