@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "text/text_collation.h"
 #include "text/utf8.h"
 
 namespace morisora::text {
@@ -104,6 +105,36 @@ TEST(StringSearchTest, ComparesWholeStrings) {
         EXPECT_EQ(textEquals(c.text, c.pattern, kText), c.text_mode);
         EXPECT_EQ(textEquals(c.text, c.pattern, kExact), c.exact_mode);
     }
+}
+
+// The image made at build time must open with this ICU and judge as the rules
+// do; otherwise every first search would build the collator afresh.
+TEST(StringSearchTest, TheBuiltCollatorImageMatchesItsRules) {
+    UErrorCode err = U_ZERO_ERROR;
+    UCollator* root = ucol_open("", &err);
+    UCollator* image =
+        ucol_openBinary(detail::kTextCollatorImage, detail::kTextCollatorImageSize, root, &err);
+    ASSERT_TRUE(U_SUCCESS(err)) << u_errorName(err);
+    UCollator* rules = detail::openTextCollatorFromRules(&err);
+    ASSERT_TRUE(U_SUCCESS(err)) << u_errorName(err);
+    ucol_setStrength(image, UCOL_SECONDARY);
+    const std::u16string_view samples[] = {u"か",   u"カ", u"ｶ",  u"が",   u"ｶﾞ",
+                                           u"や",   u"ゃ", u"ｬ",  u"カー", u"ｶｰ",
+                                           u"かあ", u"A",  u"ａ", u"点字", u"亜"};
+    for (auto a : samples)
+        for (auto b : samples)
+            EXPECT_EQ(ucol_strcoll(image, reinterpret_cast<const UChar*>(a.data()),
+                                   static_cast<int32_t>(a.size()),
+                                   reinterpret_cast<const UChar*>(b.data()),
+                                   static_cast<int32_t>(b.size())) == UCOL_EQUAL,
+                      ucol_strcoll(rules, reinterpret_cast<const UChar*>(a.data()),
+                                   static_cast<int32_t>(a.size()),
+                                   reinterpret_cast<const UChar*>(b.data()),
+                                   static_cast<int32_t>(b.size())) == UCOL_EQUAL)
+                << toUtf8(a) << " / " << toUtf8(b);
+    ucol_close(rules);
+    ucol_close(image);
+    ucol_close(root);
 }
 
 }  // namespace
