@@ -37,6 +37,21 @@ void warnSaveFailed(const QString& path, const std::exception& e) {
              .arg(path, reasonOf(e)));
 }
 
+// A character the code page lacks is saved as "?", which loses it: the user
+// decides, and the default is not to save.
+bool acceptUnsavableCharacters(const QString& path, const QString& text) {
+    const size_t missing = editor::unsavableCharacters(text);
+    if (missing == 0) return true;
+    const QString question =
+        QStringLiteral(
+            "この文書には Shift_JIS で保存できない文字が %1 文字あります。"
+            "保存すると、その文字は「?」に置き換わります。\n「%2」に保存しますか？")
+            .arg(missing)
+            .arg(path);
+    return platform::msgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::Warning,
+                            kAppTitle, platform::MsgAnswer::No) == platform::MsgAnswer::Yes;
+}
+
 // gFilePath is empty again whichever way a command ends.
 struct ClearFilePathOnExit {
     ~ClearFilePathOnExit() { gFilePath.clear(); }
@@ -84,6 +99,7 @@ void SaveDocument() {
         return;
     }
     const QString path = editor->windowTitle();
+    if (!acceptUnsavableCharacters(path, editor->txtEdit->Text())) return;
     try {
         WriteDocumentFile(path);
     } catch (const std::exception& e) {
@@ -105,6 +121,7 @@ void SaveDocumentAs() {
         dialog.ShowSave();
         ClearFilePathOnExit clear;
         gFilePath = dialog.FileName;
+        if (!acceptUnsavableCharacters(gFilePath, editor->txtEdit->Text())) return;
         try {
             WriteDocumentFile(gFilePath);
         } catch (const std::exception& e) {

@@ -22,6 +22,12 @@ std::string documentBytes(const QString& text) {
     return bytes;
 }
 
+size_t unsavableCharacters(const QString& text) {
+    size_t missing = 0;
+    text::encodeCp932(text.toStdU16String(), &missing);
+    return missing;
+}
+
 QString documentText(const std::string& bytes) {
     QString text = QString::fromStdU16String(text::decodeCp932(bytes));
     if (text.endsWith(QStringLiteral("\r\n")))

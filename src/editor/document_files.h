@@ -2,6 +2,7 @@
 // The text document file: plain text in code page 932, the editor text
 // followed by one CR LF.
 #include <QString>
+#include <cstddef>
 #include <string>
 
 namespace morisora::editor {
@@ -12,6 +13,10 @@ inline const QString kDocumentFilter = QStringLiteral(
 
 // The file's bytes for an editor text (CR LF breaks): the text, then CR LF.
 std::string documentBytes(const QString& text);
+
+// How many characters of an editor text the code page lacks: they would be
+// saved as "?".
+size_t unsavableCharacters(const QString& text);
 
 // The editor text a file's bytes hold: decoded, with the one line break
 // that ends the file taken off, so that what was saved comes back exactly.

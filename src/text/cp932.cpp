@@ -27,9 +27,11 @@ void toUnicodeReplacement(const void*, UConverterToUnicodeArgs* args, const char
 // Every character the code page lacks becomes one "?". ICU's own substitute
 // callback silently drops the "default ignorable" ones (U+00AD soft hyphen,
 // U+200B, U+FEFF and others), which would lose them without a trace.
-void fromUnicodeQuestionMark(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
-                             UChar32, UConverterCallbackReason reason, UErrorCode* err) {
+// The context, when set, counts them.
+void fromUnicodeQuestionMark(const void* context, UConverterFromUnicodeArgs* args, const UChar*,
+                             int32_t, UChar32, UConverterCallbackReason reason, UErrorCode* err) {
     if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
+    if (context) ++*static_cast<size_t*>(const_cast<void*>(context));
     *err = U_ZERO_ERROR;
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
 }
@@ -77,12 +79,15 @@ char16_t toCodePageForm(char16_t c) {
 
 }  // namespace
 
-std::string encodeCp932(std::u16string_view text) {
+std::string encodeCp932(std::u16string_view text, size_t* missing) {
+    if (missing) *missing = 0;
     if (text.empty()) return {};
     std::u16string mapped(text);
     for (char16_t& c : mapped) c = toCodePageForm(c);
 
     UConverter& conv = converter();
+    UErrorCode setErr = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(&conv, fromUnicodeQuestionMark, missing, nullptr, nullptr, &setErr);
     // Two bytes per code unit is the most the code page needs; the pointer
     // interface keeps texts beyond 2 GiB of output working too.
     std::string out(mapped.size() * 2 + 8, '\0');

@@ -75,6 +75,36 @@ TEST_F(DocumentFilesTest, FilesAreWrittenInCodePage932WithOneCrLfAtTheEnd) {
     EXPECT_EQ(readFile("k.txt"), QByteArray("\x82\xc4\x82\xf1\x82\xb6\r\n\x82\x60\x81\x60\r\n"));
 }
 
+TEST_F(DocumentFilesTest, CharactersTheCodePageLacksAreSavedOnlyWhenTheUserAgrees) {
+    writeFile("q.txt", "old\r\n");
+    openFromFrame(path("q.txt"));
+    editor()->txtEdit->setText(QStringLiteral("てんじ😀é"));
+
+    boxes.answer(MsgAnswer::No);
+    editor()->mnuSave->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].defaultButton, MsgAnswer::No);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("2 文字")));
+    EXPECT_EQ(readFile("q.txt"), QByteArray("old\r\n"));
+    EXPECT_EQ(editor()->txtEdit->Tag, kModified);
+
+    // No at the close question's save leaves the window open with its text.
+    boxes.answer(MsgAnswer::Yes);
+    boxes.answer(MsgAnswer::No);
+    editor()->mnuClose->trigger();
+    ASSERT_NE(editor(), nullptr);
+
+    boxes.answer(MsgAnswer::Yes);
+    editor()->mnuSave->trigger();
+    EXPECT_EQ(readFile("q.txt"), QByteArray("\x82\xc4\x82\xf1\x82\xb6??\r\n"));
+    EXPECT_EQ(editor()->txtEdit->Tag, QString());
+
+    // A text the code page holds asks nothing.
+    editor()->txtEdit->setText(QStringLiteral("まって\u301C"));
+    editor()->mnuSave->trigger();
+    EXPECT_EQ(boxes.shown().size(), 4u);
+}
+
 TEST_F(DocumentFilesTest, OpenFromTheFrameShowsTheFileCleanAndTitled) {
     writeFile("o.txt", "abc\r\n");
     openFromFrame(path("o.txt"));

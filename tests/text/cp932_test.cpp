@@ -86,6 +86,18 @@ TEST(Cp932, RoundTripKeepsEveryCharacterOfTheCodePage) {
     EXPECT_GT(roundTrips, 7000);
 }
 
+TEST(Cp932, CountsTheCharactersItCannotStore) {
+    size_t missing = 99;
+    EXPECT_EQ(encodeCp932(u"a\u00E9b\U0001F600\u200B", &missing), "a?b??");
+    EXPECT_EQ(missing, 3u);
+    // The look-alikes have a place of their own.
+    EXPECT_EQ(encodeCp932(u"\u301C\u2212てんじ", &missing),
+              "\x81\x60\x81\x7C\x82\xC4\x82\xF1\x82\xB6");
+    EXPECT_EQ(missing, 0u);
+    encodeCp932(u"", &missing);
+    EXPECT_EQ(missing, 0u);
+}
+
 TEST(Cp932, LongTextSurvivesTheRoundTrip) {
     std::u16string text;
     for (int i = 0; i < 200000; ++i) text += u"きょうは　ＡＢＣ　１２３\r\n";
