@@ -96,7 +96,15 @@ struct PrintOp {
         std::snprintf(buffer, sizeof buffer, "%.10g", v);
         return buffer;
     }
-    static std::string at(double x, double y) { return "(" + num(x) + ", " + num(y) + ")"; }
+    static std::string at(double x, double y) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "(" + s.
+        std::string s = "(";
+        s += num(x);
+        s += ", ";
+        s += num(y);
+        s += ")";
+        return s;
+    }
 };
 
 class RecordingSurface : public layout::PrinterSurface {
