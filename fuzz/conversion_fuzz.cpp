@@ -13,6 +13,7 @@
 #include "conversion/line_converter.h"
 #include "conversion/scratch_file.h"
 #include "fuzz_targets.h"
+#include "support/reference_conversion.h"
 #include "text/cp932.h"
 #include "text/utf8.h"
 
@@ -56,25 +57,6 @@ std::u16string textOf(std::string_view bytes, int encoding) {
         default:
             return text::fromUtf8(bytes);
     }
-}
-
-// The braille lines of one cell string at N cells, as plainly as the rule
-// reads; false at the word-spacing abort (the lines before it in `out`).
-bool referenceWrap(std::u16string s, size_t n, std::vector<std::u16string>& out) {
-    while (!s.empty()) {
-        if (s.size() <= n) {
-            out.push_back(s);
-            break;
-        }
-        const size_t p = s.substr(0, n + 1).rfind(u'\u3000');
-        if (p == std::u16string::npos) return false;
-        if (p + 1 <= n)
-            out.push_back(s.substr(0, p + 1));
-        else
-            out.push_back(s.substr(0, n));
-        s.erase(0, p + 1);
-    }
-    return true;
 }
 
 }  // namespace
@@ -137,16 +119,13 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     bool aborted = false;
     for (const auto& line : lists.baseText) {
         check(line.find(u'\r') == std::u16string::npos, "a source line holds a CR");
-        std::u16string buffer, cells, segmented;
-        const bool fits = segmentLine(line, segmented);
-        check(segmentAndTranslate(line, buffer, cells) == fits, "the two segmentations disagree");
-        check(!fits || buffer == segmented, "the two unit buffers differ");
-        if (!fits) break;
-        std::u16string translated;
-        translateUnits(segmented, translated);
-        check(cells == translated, "one pass and two passes give different cells");
-        check(cells == referenceCells(line), "cells differ from the reference");
-        if (!referenceWrap(cells, static_cast<size_t>(n), expected)) {
+        std::u16string buffer, cells;
+        const auto want = reference::cells(line);
+        check(segmentAndTranslate(line, buffer, cells) == want.has_value(),
+              "the line fits by one reading and not by the other");
+        if (!want) break;
+        check(cells == *want, "cells differ from the reference");
+        if (!reference::wrap(cells, static_cast<size_t>(n), expected)) {
             aborted = true;
             break;
         }

@@ -25,9 +25,4 @@ inline void check(bool ok, std::string_view what) {
     if (!ok) fail(what);
 }
 
-// The cells of one source line as the conversion rules read most directly:
-// a unit buffer built by inserting before CR LF, translated unit by unit
-// through linear searches of the tables. The optimised converter must agree.
-std::u16string referenceCells(std::u16string_view line);
-
 }  // namespace morisora::fuzz

@@ -2,12 +2,7 @@
 # headless on the offscreen platform with scripted message boxes and dialogs.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-set(MORISORA_GUI_TEST_SOURCES)
-foreach(folder IN ITEMS platform app editor braille printing)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
-  list(APPEND MORISORA_GUI_TEST_SOURCES ${sources})
-endforeach()
-
+# MORISORA_GUI_TEST_SOURCES: found in CMakeLists.txt with the core tests.
 add_executable(gui_tests support/gui_test_main.cpp ${MORISORA_GUI_TEST_SOURCES})
 target_include_directories(gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(gui_tests PRIVATE morisora_gui Qt6::Test GTest::gtest)

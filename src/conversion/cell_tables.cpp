@@ -58,46 +58,11 @@ constexpr UnitIndex buildUnitIndex() {
     return index;
 }
 
-constexpr std::array<uint8_t, kHiraganaCount> buildVoicedIndex() {
-    std::array<uint8_t, kHiraganaCount> index{};
-    for (size_t row = 0; row < kVoicedTable.size(); ++row) {
-        const auto key = kVoicedTable[row].key;
-        if (key.size() != 1 || !inHiragana(key[0])) throw "voiced key must be one hiragana";
-        index[key[0] - kHiraganaFirst] = static_cast<uint8_t>(row + 1);
-    }
-    return index;
-}
-
 constexpr UnitIndex kUnitIndex = buildUnitIndex();
-constexpr std::array<uint8_t, kHiraganaCount> kVoicedIndex = buildVoicedIndex();
 
-constexpr int symbolRow(char16_t c) {
-    for (size_t row = 0; row < kSymbolTable.size(); ++row)
-        if (kSymbolTable[row].key[0] == c) return static_cast<int>(row);
-    return -1;
-}
-
-static_assert(symbolRow(u'\uFF5E') == 5 && symbolRow(u'\u301C') == -1);
 static_assert(kUnitIndex.pairs[u'き' - kHiraganaFirst][0] == 1);
 
 }  // namespace
-
-bool isSmallKana(char16_t c) {
-    // ぁぃぅぇぉ are the odd code points U+3041..U+3049, ゃゅょ U+3083..U+3087.
-    return ((c >= 0x3041 && c <= 0x3049) || (c >= 0x3083 && c <= 0x3087)) && (c & 1);
-}
-
-bool isVoicedKey(char16_t c) {
-    return inHiragana(c) && kVoicedIndex[c - kHiraganaFirst] != 0;
-}
-
-bool isSymbolKey(char16_t c) {
-    return c >= 0x2026 && symbolRow(c) >= 0;
-}
-
-bool isNumberCell(char16_t c) {
-    return (c >= u'０' && c <= u'９') || c == kDecimalPoint || c == kGroupSeparator;
-}
 
 std::optional<std::u16string_view> lookupUnit(std::u16string_view unit) {
     if (unit.empty()) return std::nullopt;
@@ -110,17 +75,6 @@ std::optional<std::u16string_view> lookupUnit(std::u16string_view unit) {
         row = kUnitIndex.voicedU[small];
     if (row == 0) return std::nullopt;
     return kUnitTable[row - 1].cells;
-}
-
-std::optional<std::u16string_view> lookupVoiced(char16_t c) {
-    if (!isVoicedKey(c)) return std::nullopt;
-    return kVoicedTable[kVoicedIndex[c - kHiraganaFirst] - 1].cells;
-}
-
-std::optional<std::u16string_view> lookupSymbol(char16_t c) {
-    const int row = isSymbolKey(c) ? symbolRow(c) : -1;
-    if (row < 0) return std::nullopt;
-    return kSymbolTable[row].cells;
 }
 
 }  // namespace morisora::conversion

@@ -148,23 +148,8 @@ inline constexpr std::array<char16_t, 8> kSmallKana{u'ゃ', u'ゅ', u'ょ', u'�
 inline constexpr std::array<char16_t, 12> kNumberSet{u'１', u'２', u'３', u'４', u'５', u'６',
                                                      u'７', u'８', u'９', u'０', u'小', u'位'};
 
-bool isSmallKana(char16_t c);
-bool isVoicedKey(char16_t c);
-bool isSymbolKey(char16_t c);
-bool isNumberCell(char16_t c);
-inline bool isUpperLetter(char16_t c) {
-    return c >= u'A' && c <= u'Z';
-}
-inline bool isLowerLetter(char16_t c) {
-    return c >= u'a' && c <= u'z';
-}
-inline bool isLetter(char16_t c) {
-    return isUpperLetter(c) || isLowerLetter(c);
-}
-
-// Exact lookups of the whole unit; nullopt when the table has no such row.
+// The cells of a unit of the unit table, by an exact lookup of the whole
+// unit; nullopt when the table has no such row.
 std::optional<std::u16string_view> lookupUnit(std::u16string_view unit);
-std::optional<std::u16string_view> lookupVoiced(char16_t c);
-std::optional<std::u16string_view> lookupSymbol(char16_t c);
 
 }  // namespace morisora::conversion

@@ -97,6 +97,17 @@ inline CharClass classOf(char16_t c) {
     return kCharTable[c].cls;
 }
 
+// The one segmentation rule: a small kana joins the unit before it, and so
+// does ゛ right after う. Only a unit of the same line can be joined.
+inline bool joinsUnitBefore(CharClass cls, char16_t previous) {
+    return cls == kSmall || (cls == kMark && previous == kKanaU);
+}
+
+// The one limit of the unit buffer of a line.
+inline bool fitsUnitBuffer(size_t characters, size_t limit) {
+    return characters <= limit;
+}
+
 // The cell writers below write into room made beforehand, so the hot loop
 // does no capacity checks. Each takes the cells and their count so far and
 // returns the new count; the rules read back only what was written before.
@@ -151,8 +162,7 @@ inline size_t putSingle(char16_t* cells, size_t size, char16_t c, CharInfo info)
     return size + e.size;
 }
 
-// A unit of two or more characters: it ends in a small kana or ゛ when the
-// line made it, in anything when a caller's buffer did.
+// A unit of two or more characters: it ends in a small kana or ゛.
 [[gnu::noinline]] size_t putUnit(char16_t* cells, size_t size, std::u16string_view unit) {
     const CharInfo last = kCharTable[unit.back()];
     switch (last.cls) {
@@ -174,74 +184,14 @@ inline size_t putSingle(char16_t* cells, size_t size, char16_t c, CharInfo info)
     }
 }
 
-inline size_t putAnyUnit(char16_t* cells, size_t size, std::u16string_view unit) {
-    return unit.size() == 1 ? putSingle(cells, size, unit[0], kCharTable[unit[0]])
-                            : putUnit(cells, size, unit);
-}
-
 }  // namespace
 
-bool segmentLine(std::u16string_view line, std::u16string& unitBuffer) {
+bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
+                         std::u16string& cells, size_t unitBufferLimit) {
     if (line.empty()) return true;
     // Each unit adds its CR LF, so the buffer grows by at least the line and
     // one CR LF: a line beyond that is refused before any work or memory.
-    if (line.size() + kUnitEnd.size() > kUnitBufferLimit) return false;
-    const size_t start = unitBuffer.size();
-    unitBuffer.resize(start + line.size() * 3);
-    char16_t* out = unitBuffer.data();
-    size_t size = start;
-    char16_t previous = u'\0';
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char16_t c = line[i];
-        const CharClass cls = classOf(c);
-        // Only a unit of this line can be joined; p is the line's own previous character.
-        if (i > 0 && (cls == kSmall || (cls == kMark && previous == kKanaU))) {
-            // Into the last unit, before its CR LF.
-            out[size - 2] = c;
-            out[size - 1] = u'\r';
-            out[size] = u'\n';
-            size += 1;
-        } else {
-            out[size] = c;
-            out[size + 1] = u'\r';
-            out[size + 2] = u'\n';
-            size += 3;
-        }
-        previous = c;
-    }
-    if (size - start > kUnitBufferLimit) {
-        unitBuffer.resize(start);
-        return false;
-    }
-    unitBuffer.resize(size);
-    return true;
-}
-
-void translateUnits(std::u16string_view unitBuffer, std::u16string& cells) {
-    // A unit gives at most three cells, or itself, and every unit but the
-    // last is followed by its CR LF: the buffer's length plus two bounds the
-    // cells added; two more for the blind writes of putSingle().
-    const size_t start = cells.size();
-    cells.resize(start + unitBuffer.size() + 4);
-    char16_t* out = cells.data();
-    size_t count = start;
-    const char16_t* text = unitBuffer.data();
-    const size_t size = unitBuffer.size();
-    size_t pos = 0;
-    while (pos < size) {
-        // Lines hold no CR, so the first CR closes the unit.
-        size_t end = pos;
-        while (end < size && text[end] != u'\r') ++end;
-        if (end > pos) count = putAnyUnit(out, count, std::u16string_view(text + pos, end - pos));
-        pos = end + kUnitEnd.size();
-    }
-    cells.resize(count);
-}
-
-bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
-                         std::u16string& cells) {
-    if (line.empty()) return true;
-    if (line.size() + kUnitEnd.size() > kUnitBufferLimit) return false;
+    if (!fitsUnitBuffer(line.size() + kUnitEnd.size(), unitBufferLimit)) return false;
     const size_t bufferStart = unitBuffer.size();
     const size_t cellsStart = cells.size();
     // A unit of k characters takes k + 2 in the buffer and gives at most
@@ -257,35 +207,25 @@ bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
     size_t i = 0;
     CharInfo info = kCharTable[text[0]];
     while (i < n) {
-        const char16_t c = text[i];
-        // The next character joins this unit when it is a small kana, or ゛
-        // right after う (segmentLine's rule).
+        // The unit runs on while the next character joins it.
+        size_t j = i + 1;
         CharInfo next{};
-        if (i + 1 < n) next = kCharTable[text[i + 1]];
-        const bool joins = i + 1 < n && (next.cls == kSmall || (next.cls == kMark && c == kKanaU));
-        if (!joins) [[likely]] {
-            out[size] = c;
-            out[size + 1] = u'\r';
-            out[size + 2] = u'\n';
-            size += 3;
-            count = putSingle(cellsOut, count, c, info);
-            info = next;
-            ++i;
-            continue;
-        }
-        size_t j = i + 2;
-        for (; j < n; ++j) {
-            const CharClass cls = classOf(text[j]);
-            if (!(cls == kSmall || (cls == kMark && text[j - 1] == kKanaU))) break;
+        if (j < n) next = kCharTable[text[j]];
+        while (j < n && joinsUnitBefore(next.cls, text[j - 1])) {
+            ++j;
+            next = j < n ? kCharTable[text[j]] : CharInfo{};
         }
         for (size_t k = i; k < j; ++k) out[size++] = text[k];
         out[size++] = u'\r';
         out[size++] = u'\n';
-        count = putUnit(cellsOut, count, std::u16string_view(text + i, j - i));
-        if (j < n) info = kCharTable[text[j]];
+        if (j == i + 1) [[likely]]
+            count = putSingle(cellsOut, count, text[i], info);
+        else
+            count = putUnit(cellsOut, count, std::u16string_view(text + i, j - i));
+        info = next;
         i = j;
     }
-    if (size - bufferStart > kUnitBufferLimit) {
+    if (!fitsUnitBuffer(size - bufferStart, unitBufferLimit)) {
         unitBuffer.resize(bufferStart);
         cells.resize(cellsStart);
         return false;
@@ -297,9 +237,8 @@ bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
 
 std::optional<std::u16string> convertLine(std::u16string_view line) {
     std::u16string buffer;
-    if (!segmentLine(line, buffer)) return std::nullopt;
     std::u16string cells;
-    translateUnits(buffer, cells);
+    if (!segmentAndTranslate(line, buffer, cells)) return std::nullopt;
     return cells;
 }
 

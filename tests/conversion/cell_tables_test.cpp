@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "conversion/dot_table.h"
 
 namespace morisora::conversion {
 namespace {
 
-TEST(Tables, LookupsMatchWholeKeysOnly) {
+TEST(Tables, UnitLookupsMatchWholeKeysOnly) {
     EXPECT_EQ(lookupUnit(u"にょ"), u"弐の");
     EXPECT_EQ(lookupUnit(u"ぴょ"), u"四ほ");
     EXPECT_EQ(lookupUnit(u"う゛ゅ"), u"七ゆ");
@@ -18,38 +16,7 @@ TEST(Tables, LookupsMatchWholeKeysOnly) {
     EXPECT_EQ(lookupUnit(u"きゃぁ"), std::nullopt);
     EXPECT_EQ(lookupUnit(u"キャ"), std::nullopt);
     EXPECT_EQ(lookupUnit(u"ゃ"), std::nullopt);
-    EXPECT_EQ(lookupVoiced(u'ぱ'), u"零は");
-    EXPECT_EQ(lookupVoiced(u'か'), std::nullopt);
-    EXPECT_EQ(lookupVoiced(u'ゔ'), std::nullopt);
-    EXPECT_EQ(lookupSymbol(u'『'), u"開「");
-    EXPECT_EQ(lookupSymbol(u'』'), u"」閉");
-    EXPECT_EQ(lookupSymbol(u'…'), u"………");
-    EXPECT_EQ(lookupSymbol(u'\uFF5E'), u"波波");
-    EXPECT_EQ(lookupSymbol(u'\u301C'), std::nullopt);
-    EXPECT_EQ(lookupSymbol(u'＿'), u"棒");
-    EXPECT_EQ(lookupSymbol(u'「'), std::nullopt);
-}
-
-TEST(Tables, EveryKeyOfEveryTableIsFoundAgain) {
     for (const auto& row : kUnitTable) EXPECT_EQ(lookupUnit(row.key), row.cells);
-    for (const auto& row : kVoicedTable) EXPECT_EQ(lookupVoiced(row.key[0]), row.cells);
-    for (const auto& row : kSymbolTable) EXPECT_EQ(lookupSymbol(row.key[0]), row.cells);
-}
-
-TEST(Tables, SetsHoldExactlyTheirMembers) {
-    std::set<char16_t> small(kSmallKana.begin(), kSmallKana.end());
-    std::set<char16_t> numbers(kNumberSet.begin(), kNumberSet.end());
-    for (char32_t c = 0; c <= 0xFFFF; ++c) {
-        const auto u = static_cast<char16_t>(c);
-        ASSERT_EQ(isSmallKana(u), small.count(u) == 1) << std::hex << unsigned(c);
-        ASSERT_EQ(isNumberCell(u), numbers.count(u) == 1) << std::hex << unsigned(c);
-    }
-    EXPECT_FALSE(isSmallKana(u'っ'));
-    EXPECT_FALSE(isSmallKana(u'ゎ'));
-    EXPECT_FALSE(isSmallKana(u'ャ'));
-    EXPECT_TRUE(isUpperLetter(u'W'));
-    EXPECT_TRUE(isLowerLetter(u'w'));
-    EXPECT_FALSE(isLetter(u'Ａ'));
 }
 
 TEST(DotTable, EveryCellTheRulesWriteHasAPattern) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <fstream>
 
+#include "support/reference_conversion.h"
 #include "support/temp_folder.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
@@ -70,6 +71,10 @@ struct WrapCase {
     std::vector<std::u16string> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Wrapping : public Run, public ::testing::WithParamInterface<WrapCase> {};
 
 TEST_P(Wrapping, BreaksAtTheLastBlankThatFits) {
@@ -79,6 +84,9 @@ TEST_P(Wrapping, BreaksAtTheLastBlankThatFits) {
     EXPECT_EQ(document(), expected);
     EXPECT_EQ(lineCount, static_cast<int32_t>(expected.size()));
     EXPECT_TRUE(prompter.warnings.empty());
+    std::vector<std::u16string> plain;
+    EXPECT_TRUE(reference::wrap(cellsOf(GetParam().line), 32, plain));
+    EXPECT_EQ(plain, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_conversion.h"
 #include "text/utf8.h"
 
 namespace morisora::conversion {
@@ -18,8 +19,13 @@ void PrintTo(const LineCase& c, std::ostream* os) {
 
 class ConvertLine : public ::testing::TestWithParam<LineCase> {};
 
+// The path the run ships, and the plain reference on the same row.
 TEST_P(ConvertLine, GivesTheCellString) {
-    EXPECT_EQ(text::toUtf8(convertLine(GetParam().line).value()), text::toUtf8(GetParam().cells));
+    std::u16string buffer, cells;
+    ASSERT_TRUE(segmentAndTranslate(GetParam().line, buffer, cells));
+    EXPECT_EQ(text::toUtf8(cells), text::toUtf8(GetParam().cells));
+    EXPECT_EQ(text::toUtf8(reference::cells(GetParam().line).value()),
+              text::toUtf8(GetParam().cells));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,26 +64,38 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{u"きゃう゛ぃ", u"弐か六ひ"}));
 
 TEST(Segmentation, BuffersEachUnitWithItsCrLf) {
-    std::u16string buffer;
-    ASSERT_TRUE(segmentLine(u"きゃう゛ぁ゛", buffer));
+    std::u16string buffer, cells;
+    ASSERT_TRUE(segmentAndTranslate(u"きゃう゛ぁ゛", buffer, cells));
     EXPECT_EQ(buffer, u"きゃ\r\nう゛ぁ\r\n゛\r\n");
+    EXPECT_EQ(cells, u"弐か六は壱う");
 }
 
 TEST(Segmentation, RefusesALineWhoseBufferOutgrowsTheLimit) {
     // 10,922 one-character units fill 32,766 characters of the buffer.
-    std::u16string buffer;
-    EXPECT_TRUE(segmentLine(std::u16string(10922, u'あ'), buffer));
+    std::u16string buffer, cells;
+    EXPECT_TRUE(segmentAndTranslate(std::u16string(10922, u'あ'), buffer, cells));
     EXPECT_EQ(buffer.size(), 32766u);
 
     // A joining kana adds one character: 32,767 still fits.
     buffer.clear();
-    EXPECT_TRUE(segmentLine(std::u16string(10921, u'あ') + u"きゃ", buffer));
+    cells.clear();
+    EXPECT_TRUE(segmentAndTranslate(std::u16string(10921, u'あ') + u"きゃ", buffer, cells));
     EXPECT_EQ(buffer.size(), 32767u);
 
     buffer = u"kept";
-    EXPECT_FALSE(segmentLine(std::u16string(10923, u'あ'), buffer));
+    cells = u"these";
+    EXPECT_FALSE(segmentAndTranslate(std::u16string(10923, u'あ'), buffer, cells));
     EXPECT_EQ(buffer, u"kept");
+    EXPECT_EQ(cells, u"these");
+    EXPECT_FALSE(reference::cells(std::u16string(10923, u'あ')).has_value());
     EXPECT_FALSE(convertLine(std::u16string(100000, u'あ')).has_value());
+}
+
+TEST(Segmentation, TheLimitCanBeScaledDown) {
+    std::u16string buffer, cells;
+    EXPECT_TRUE(segmentAndTranslate(u"きゃあ", buffer, cells, 7));
+    buffer.clear();
+    EXPECT_FALSE(segmentAndTranslate(u"きゃああ", buffer, cells, 9));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-// A plain reading of segmentation and translation, kept slow and simple on
-// purpose: the fuzzer compares the optimised converter against it.
-#include "conversion/cell_tables.h"
-#include "fuzz_targets.h"
+#include "support/reference_conversion.h"
 
-namespace morisora::fuzz {
+#include "conversion/cell_tables.h"
+
+namespace morisora::reference {
 namespace {
 
 using namespace conversion;
@@ -75,7 +74,7 @@ void translate(std::u16string_view unit, std::u16string& cells) {
 
 }  // namespace
 
-std::u16string referenceCells(std::u16string_view line) {
+std::optional<std::u16string> cells(std::u16string_view line, size_t unitBufferLimit) {
     std::u16string buffer;
     for (size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
@@ -84,15 +83,34 @@ std::u16string referenceCells(std::u16string_view line) {
             buffer.insert(buffer.size() - 2, 1, c);
         else
             buffer += std::u16string(1, c) + u"\r\n";
+        if (buffer.size() > unitBufferLimit) return std::nullopt;
     }
-    std::u16string cells;
+    std::u16string out;
     std::u16string_view rest = buffer;
     while (!rest.empty()) {
         const size_t end = rest.find(u"\r\n");
-        translate(rest.substr(0, end), cells);
+        translate(rest.substr(0, end), out);
         rest.remove_prefix(end + 2);
     }
-    return cells;
+    return out;
 }
 
-}  // namespace morisora::fuzz
+bool wrap(std::u16string_view cells, size_t n, std::vector<std::u16string>& out) {
+    std::u16string s(cells);
+    while (!s.empty()) {
+        if (s.size() <= n) {
+            out.push_back(s);
+            break;
+        }
+        const size_t p = s.substr(0, n + 1).rfind(u'\u3000');
+        if (p == std::u16string::npos) return false;
+        if (p + 1 <= n)
+            out.push_back(s.substr(0, p + 1));
+        else
+            out.push_back(s.substr(0, n));
+        s.erase(0, p + 1);
+    }
+    return true;
+}
+
+}  // namespace morisora::reference

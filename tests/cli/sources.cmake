@@ -1,1 +1,0 @@
-target_sources(core_tests PRIVATE cli/morisora_convert_test.cpp)

@@ -1,1 +1,0 @@
-target_sources(core_tests PRIVATE conversion/cell_tables_test.cpp conversion/line_converter_test.cpp conversion/conversion_run_test.cpp)

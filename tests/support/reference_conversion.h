@@ -1,0 +1,21 @@
+#pragma once
+// A plain reading of the conversion rules, kept slow and simple on purpose:
+// the named tests and the fuzz target check the shipped converter against it.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morisora::reference {
+
+// The cells of one source line: a unit buffer built by inserting before
+// CR LF, translated unit by unit through linear searches of the tables.
+// nullopt when the buffer would hold more than `unitBufferLimit` characters.
+std::optional<std::u16string> cells(std::u16string_view line, size_t unitBufferLimit = 32767);
+
+// The braille lines of one cell string at N cells, appended to `out`; false
+// at the word-spacing stop (the lines before it appended).
+bool wrap(std::u16string_view cells, size_t n, std::vector<std::u16string>& out);
+
+}  // namespace morisora::reference
