@@ -10,6 +10,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   # Japanese glyphs for the menus and the text, and Qt's own texts in Japanese
   fonts-ipafont-gothic qt6-translations-l10n
+  # The Debian package and the checks of what it installs
+  dpkg-dev file desktop-file-utils appstream man-db
+  # The installed application run on an X server of the test's own
+  xvfb xdotool
 )
 packages+=("$@")
 

@@ -21,5 +21,5 @@ target_link_libraries(morisora PRIVATE morisora_gui)
 # The cell pictures are drawn beside the executable.
 add_dependencies(morisora cell_images)
 
-# The pictures are installed beside it (tools/cell_images.cmake).
+# The pictures go to its data folder (tools/cell_images.cmake).
 install(TARGETS morisora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -21,8 +21,9 @@ void paintCell(QPainter& p, QRectF box, QColor raised, QColor flat) {
     }
 }
 
-QPixmap render(int size, bool page) {
-    QPixmap pm(size, size);
+// Drawn on an image, not a pixmap: the build-time icon tool has no display.
+QImage render(int size, bool page) {
+    QImage pm(size, size, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -40,16 +41,21 @@ QPixmap render(int size, bool page) {
         paintCell(p, QRectF(size * 0.2, size * 0.05, size * 0.6, size * 0.9), Qt::white,
                   QColor(70, 100, 190));
     }
+    p.end();
     return pm;
 }
 
 QIcon icon(bool page) {
     QIcon i;
-    for (int size : {16, 32, 48}) i.addPixmap(render(size, page));
+    for (int size : {16, 32, 48}) i.addPixmap(QPixmap::fromImage(render(size, page)));
     return i;
 }
 
 }  // namespace
+
+QImage brailleIconImage(int size) {
+    return render(size, false);
+}
 
 QIcon brailleIcon() {
     return icon(false);

@@ -9,10 +9,10 @@
 namespace morisora::braille {
 
 std::filesystem::path checkImageSet() {
-    return text::programFolder() / "tenV";
+    return text::dataFolder("tenV");
 }
 std::filesystem::path printImageSet() {
-    return text::programFolder() / "tenP";
+    return text::dataFolder("tenP");
 }
 
 QString toQString(const std::filesystem::path& path) {

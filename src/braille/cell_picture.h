@@ -12,7 +12,7 @@
 
 namespace morisora::braille {
 
-// The image set folders under the program folder.
+// The image set folders: beside the program, or in its installed data folder.
 std::filesystem::path checkImageSet();  // tenV
 std::filesystem::path printImageSet();  // tenP
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char kUsage[] =
     "Usage: morisora-convert [--cells N] [--encoding cp932|utf-8] [--output names|unicode] [FILE]\n"
+    "       morisora-convert --help | --version\n"
     "\n"
     "Converts word-spaced hiragana text into Japanese braille, exactly as the\n"
     "application does on F5, and prints one braille line per output line (UTF-8).\n"
@@ -27,6 +28,8 @@ constexpr const char kUsage[] =
     "  --output O        names: the cell names (default); unicode: braille\n"
     "                    patterns (U+2800 block)\n"
     "  FILE              the text to convert; standard input when absent or \"-\"\n"
+    "  --help            this text\n"
+    "  --version         the program's version\n"
     "\n"
     "Exit status: 0 converted; 2 usage error or unreadable input; 3 stopped for\n"
     "want of word spaces (the lines before are printed); 4 a limit exceeded.\n";
@@ -37,6 +40,7 @@ struct Options {
     bool unicode = false;
     std::string file = "-";
     bool help = false;
+    bool version = false;
 };
 
 struct UsageError {
@@ -71,6 +75,8 @@ Options parseArgs(const std::vector<std::string>& args) {
         };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--cells") {
             o.cells = parseCells(next());
         } else if (arg == "--encoding") {
@@ -161,6 +167,10 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
     }
     if (options.help) {
         out << kUsage;
+        return kCompleted;
+    }
+    if (options.version) {
+        out << "morisora-convert " << kVersion << '\n';
         return kCompleted;
     }
 

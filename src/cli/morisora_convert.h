@@ -14,6 +14,9 @@ enum ExitCode {
     kLimitExceeded = 4,
 };
 
+// The version of the program and its package.
+inline constexpr const char kVersion[] = MORISORA_VERSION;
+
 // args excludes the program name. Output and errors are UTF-8.
 int runConverter(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                  std::ostream& err);

@@ -26,6 +26,16 @@ void setProgramFolder(std::optional<std::filesystem::path> folder) {
     programFolderOverride() = std::move(folder);
 }
 
+std::filesystem::path dataFolder(std::string_view name) {
+    const auto program = programFolder();
+    auto beside = program / name;
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    auto shared = (program / ".." / "share" / "morisora" / name).lexically_normal();
+    if (std::filesystem::is_directory(shared, ec)) return shared;
+    return beside;
+}
+
 std::filesystem::path userCacheFolder() {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     // The XDG rules say a relative value is to be ignored.

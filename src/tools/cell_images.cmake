@@ -1,5 +1,6 @@
 # The cell image sets, drawn at build time from the dot table into tenV/ and
-# tenP/ beside the application, and installed beside it.
+# tenP/ beside the application, and installed in its data folder
+# (../share/morisora from the executable, where the program looks next).
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 
 add_library(morisora_cell_images STATIC tools/cell_images.cpp)
@@ -20,4 +21,4 @@ add_custom_target(cell_images ALL DEPENDS ${MORISORA_CELL_IMAGES_STAMP})
 
 include(GNUInstallDirs)
 install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tenV ${CMAKE_CURRENT_BINARY_DIR}/tenP
-        DESTINATION ${CMAKE_INSTALL_BINDIR} PATTERN ".stamp" EXCLUDE)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/morisora PATTERN ".stamp" EXCLUDE)

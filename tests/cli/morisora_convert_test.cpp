@@ -107,6 +107,13 @@ TEST(Converter, HelpPrintsUsage) {
     EXPECT_EQ(r.out.rfind("Usage: morisora-convert", 0), 0u);
 }
 
+TEST(Converter, VersionPrintsTheProjectVersion) {
+    const auto r = convert({"--version"}, "");
+    EXPECT_EQ(r.status, kCompleted);
+    EXPECT_EQ(r.out, std::string("morisora-convert ") + MORISORA_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
 // The installed program, from outside: file argument, exit status, no files left behind.
 TEST(ConverterProgram, ConvertsAFileAndWritesNoScratchFile) {
     test::TempFolder dir;
