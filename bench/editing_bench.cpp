@@ -60,12 +60,10 @@ struct Session {
         platform::setMessageBoxBackend(&answers);
         platform::setEndApplicationHook([] {});
         frame = frmMain::load();
-        editor = qobject_cast<frmEdit*>(
-            platform::LoadedWindows::instance().find(QStringLiteral("frmEdit")));
+        editor = platform::LoadedWindows::instance().find<frmEdit>();
         editor->txtEdit->setText(QStringLiteral("x"));
         editor->mnuReplace->trigger();
-        dialog = qobject_cast<frmReplace*>(
-            platform::LoadedWindows::instance().find(QStringLiteral("frmReplace")));
+        dialog = platform::LoadedWindows::instance().find<frmReplace>();
         QApplication::processEvents();
     }
     ~Session() {

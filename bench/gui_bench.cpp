@@ -9,6 +9,7 @@
 
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
 #include "braille/frmTenji.h"
 #include "conversion/conversion_run.h"
 #include "editor/frmEdit.h"
@@ -58,12 +59,11 @@ void settle() {
 }
 
 frmEdit* editor() {
-    return qobject_cast<frmEdit*>(
-        platform::LoadedWindows::instance().find(QStringLiteral("frmEdit")));
+    return platform::LoadedWindows::instance().find<frmEdit>();
 }
 
 void closeBrailleWindow() {
-    if (frmTenji* t = mdlEdit::BrailleWindow()) t->closeWithoutConfirmation();
+    if (frmTenji* t = braille::BrailleWindow()) t->closeWithoutConfirmation();
     settle();
 }
 
@@ -87,7 +87,7 @@ void BM_ScrollStep(benchmark::State& state) {
     editor()->txtEdit->setText(documentAtTheLimit());
     editor()->mnuConvert->trigger();
     settle();
-    frmTenji* t = mdlEdit::BrailleWindow();
+    frmTenji* t = braille::BrailleWindow();
     if (!t) {
         state.SkipWithError("no braille window");
         return;

@@ -13,7 +13,7 @@ packages=(
   # The Debian package and the checks of what it installs
   dpkg-dev file desktop-file-utils appstream man-db
   # The installed application run on an X server of the test's own
-  xvfb xdotool
+  xvfb xauth xdotool
 )
 packages+=("$@")
 

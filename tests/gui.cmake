@@ -10,3 +10,10 @@ add_dependencies(gui_tests cell_images)
 gtest_discover_tests(gui_tests
   DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Window activation as a window system does it: the offscreen platform
+# activates every window it shows, which would hide a window left inactive.
+find_program(XVFB_RUN xvfb-run REQUIRED)
+add_test(NAME gui_tests.WindowActivationOnX11
+  COMMAND ${XVFB_RUN} -a $<TARGET_FILE:gui_tests> --gtest_filter=WindowActivationTest.*)
+set_tests_properties(gui_tests.WindowActivationOnX11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")

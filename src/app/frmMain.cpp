@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 
+#include "app/app_commands.h"
 #include "app/app_icon.h"
 #include "app/mdlEdit.h"
+#include "editor/editor_commands.h"
 #include "platform/application.h"
 #include "platform/loaded_windows.h"
 #include "platform/menus.h"
@@ -44,7 +46,7 @@ void frmMain::Form_Load() {
     mdlEdit::gLinesPerPage = 24;
     platform::setApplicationTitle(mdlEdit::kAppTitle);
     setWindowTitle(platform::applicationTitle());
-    mdlEdit::NewDocument();
+    app::NewDocument();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -55,20 +57,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     platform::LoadedWindows::instance().unload(this);
     event->accept();
-    mdlEdit::ExitApplication();
+    app::ExitApplication();
 }
 
 void frmMain::mnuNew_Click() {
-    mdlEdit::NewDocument();
+    app::NewDocument();
 }
 void frmMain::mnuOpen_Click() {
-    mdlEdit::OpenDocument();
+    editor::OpenDocument();
 }
 void frmMain::mnuExit_Click() {
-    mdlEdit::ExitApplication();
+    app::ExitApplication();
 }
 void frmMain::mnuVar_Click() {
-    mdlEdit::ShowVersionInfo();
+    app::ShowVersionInfo();
 }
 
 }  // namespace morisora

@@ -1,28 +1,20 @@
 #include "app/frmVar.h"
 
 #include "app/app_icon.h"
+#include "platform/controls.h"
 #include "platform/loaded_windows.h"
 #include "platform/twips.h"
 
 namespace morisora {
-namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-}  // namespace
+using namespace platform::controls;
 
 frmVar::frmVar(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmVar"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    : ModelessForm(owner,
+                   Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint,
+                   "frmVar", QStringLiteral("バージョン情報")) {
     setWindowIcon(brailleIcon());
-    setModal(false);
 
     Image1 = label(this, "Image1", {});
     Image1->setPixmap(brailleIcon().pixmap(32, 32));
@@ -33,8 +25,7 @@ frmVar::frmVar(QWidget* owner)
     platform::placeInTwips(Label2, 1080, 720, 2775, 255);
     Label3 = label(this, "Label3", QStringLiteral("© もりそら開発チーム"));
     platform::placeInTwips(Label3, 1080, 1080, 2775, 255);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk = button(this, "cmdOk", QStringLiteral("OK"));
     cmdOk->setDefault(true);
     platform::placeInTwips(cmdOk, 1200, 1440, 2295, 495);
     connect(cmdOk, &QPushButton::clicked, this, &frmVar::cmdOk_Click);
@@ -49,13 +40,6 @@ frmVar::frmVar(QWidget* owner)
 
 void frmVar::cmdOk_Click() {
     close();
-}
-
-void frmVar::done(int result) {
-    platform::LoadedWindows::instance().unload(this);
-    QDialog::done(result);
-    // done() only hides a dialog; this one is unloaded, so it goes.
-    deleteLater();
 }
 
 }  // namespace morisora

@@ -1,12 +1,13 @@
 #pragma once
 // The version dialog: modeless, owned by the frame, one at a time.
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/modeless_form.h"
+
 namespace morisora {
 
-class frmVar : public QDialog {
+class frmVar : public platform::ModelessForm {
     Q_OBJECT
   public:
     explicit frmVar(QWidget* owner);
@@ -16,9 +17,6 @@ class frmVar : public QDialog {
     QLabel* Label2;
     QLabel* Label3;
     QPushButton* cmdOk;
-
-    // OK, Esc and the close box all end here: the dialog unloads.
-    void done(int result) override;
 
   private:
     void cmdOk_Click();

@@ -2,6 +2,7 @@
 // dialog.
 #include <memory>
 
+#include "app/app_commands.h"
 #include "app/frmMain.h"
 #include "app/frmVar.h"
 #include "app/mdlEdit.h"
@@ -9,18 +10,15 @@
 #include "platform/application.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
+#include "platform/modeless_form.h"
 
-namespace morisora::mdlEdit {
+namespace morisora::app {
 
+using namespace mdlEdit;
 using platform::LoadedWindows;
 
 frmMain* MainForm() {
-    return qobject_cast<frmMain*>(LoadedWindows::instance().find(QStringLiteral("frmMain")));
-}
-
-frmEdit* ActiveEditor() {
-    frmMain* frame = MainForm();
-    return frame ? qobject_cast<frmEdit*>(frame->activeChild()) : nullptr;
+    return LoadedWindows::instance().find<frmMain>();
 }
 
 void NewDocument() {
@@ -46,8 +44,8 @@ void NewDocument() {
 void ExitApplication() {
     LoadedWindows& loaded = LoadedWindows::instance();
     for (int i = loaded.count() - 1; i >= 0; --i) {
-        if (loaded.formName(i) != QStringLiteral("frmEdit")) continue;
-        QWidget* editor = loaded.at(i);
+        QWidget* editor = qobject_cast<frmEdit*>(loaded.at(i));
+        if (!editor) continue;
         editor->close();
         if (loaded.isLoaded(editor)) return;  // the close question was cancelled
     }
@@ -55,13 +53,7 @@ void ExitApplication() {
 }
 
 void ShowVersionInfo() {
-    if (QWidget* open = LoadedWindows::instance().find(QStringLiteral("frmVar"))) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* dialog = new frmVar(MainForm());
-    dialog->show();
+    platform::showOrRaise<frmVar>([] { return new frmVar(MainForm()); });
 }
 
-}  // namespace morisora::mdlEdit
+}  // namespace morisora::app

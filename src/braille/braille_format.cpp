@@ -1,15 +1,15 @@
 // The braille format settings and their dialog.
-#include <QApplication>
-
 #include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
 #include "braille/frmTenStyle.h"
 #include "braille/paper_table.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
+#include "platform/modeless_form.h"
 
-namespace morisora {
+namespace morisora::braille {
 
-namespace braille {
+using namespace mdlEdit;
 
 std::optional<int> numberIn(const QString& text) {
     // More digits than any format needs are no number either.
@@ -26,47 +26,18 @@ bool acceptsTyped(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-namespace {
-std::function<void()>& beepHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-}  // namespace
-
-void beep() {
-    if (beepHook())
-        beepHook()();
-    else
-        QApplication::beep();
-}
-
-void setBeepHook(std::function<void()> hook) {
-    beepHook() = std::move(hook);
-}
-
-}  // namespace braille
-
-namespace mdlEdit {
-
 frmTenStyle* BrailleFormatDialog() {
-    return qobject_cast<frmTenStyle*>(
-        platform::LoadedWindows::instance().find(QStringLiteral("frmTenStyle")));
+    return platform::LoadedWindows::instance().find<frmTenStyle>();
 }
 
 void ShowBrailleFormat() {
-    if (frmTenStyle* open = BrailleFormatDialog()) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* dialog = new frmTenStyle;
-    dialog->show();
+    platform::showOrRaise<frmTenStyle>([] { return new frmTenStyle; });
 }
 
 void LoadBrailleFormat() {
     frmTenStyle* dialog = BrailleFormatDialog();
     if (!dialog) return;
-    const bool known = gPaperIndex >= 0 && gPaperIndex < int16_t{braille::kPapers.size()};
+    const bool known = gPaperIndex >= 0 && gPaperIndex < int16_t{kPapers.size()};
     dialog->cboPaper->setCurrentIndex(known ? gPaperIndex : 0);
     dialog->cboPaper_Click();
     dialog->chkCheckP->setChecked(gWarnOverflow);
@@ -79,13 +50,13 @@ void LoadBrailleFormat() {
 void ApplyBrailleFormat() {
     frmTenStyle* dialog = BrailleFormatDialog();
     if (!dialog) return;
-    const auto c = braille::numberIn(dialog->txtChar->text());
-    const auto l = braille::numberIn(dialog->txtClmn->text());
-    const auto maxC = braille::numberIn(dialog->lblCharMax->text());
-    const auto maxL = braille::numberIn(dialog->lblClmnMax->text());
+    const auto c = numberIn(dialog->txtChar->text());
+    const auto l = numberIn(dialog->txtClmn->text());
+    const auto maxC = numberIn(dialog->lblCharMax->text());
+    const auto maxL = numberIn(dialog->lblClmnMax->text());
     // A field that holds no number fails the check like one out of range.
-    const bool valid = c && l && maxC && maxL && *c >= braille::kFormatMinimum &&
-                       *l >= braille::kFormatMinimum && *c <= *maxC && *l <= *maxL;
+    const bool valid = c && l && maxC && maxL && *c >= kFormatMinimum && *l >= kFormatMinimum &&
+                       *c <= *maxC && *l <= *maxL;
     if (!valid) {
         platform::msgBox(QStringLiteral("数値が正しくありません"), platform::MsgButtons::Ok,
                          platform::MsgIcon::Warning, kAppTitle);
@@ -99,5 +70,4 @@ void ApplyBrailleFormat() {
     dialog->accept();
 }
 
-}  // namespace mdlEdit
-}  // namespace morisora
+}  // namespace morisora::braille

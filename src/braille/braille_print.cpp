@@ -2,10 +2,8 @@
 
 #include <QPrinter>
 
-#include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "braille/cell_picture.h"
-#include "platform/common_dialog.h"
 #include "platform/message_box.h"
 #include "platform/printer_settings.h"
 #include "platform/qt_printer_surface.h"
@@ -25,33 +23,18 @@ std::optional<layout::PictureExtent> cellPictureExtent(const std::filesystem::pa
 layout::PrintOutcome printBrailleOn(layout::PrinterSurface& printer,
                                     const std::vector<std::u16string>& document,
                                     std::vector<std::filesystem::path>& lstPrint) {
-    return layout::PrintBraille(printer, document, printImageSet(), lstPrint,
-                                cellPictureExtent);
+    return layout::PrintBraille(printer, document, printImageSet(), lstPrint, cellPictureExtent);
 }
-
-}  // namespace morisora::braille
-
-namespace morisora::mdlEdit {
 
 void PrintBraille(const std::vector<std::u16string>& document,
                   std::vector<std::filesystem::path>& lstPrint) {
     QPrinter& printer = platform::applicationPrinter();
-    printer.setDocName(kAppTitle);
+    printer.setDocName(mdlEdit::kAppTitle);
     platform::QtPrinterSurface surface(printer);
     const layout::PrintOutcome outcome = braille::printBrailleOn(surface, document, lstPrint);
     if (!outcome.printed())
         platform::msgBox(QString::fromStdU16String(outcome.message), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Warning, kAppTitle);
+                         platform::MsgIcon::Warning, mdlEdit::kAppTitle);
 }
 
-void ShowPrinterSetup() {
-    frmMain* frame = MainForm();
-    if (!frame) return;
-    platform::CommonDialog& dialog = frame->CommonDialog1;
-    // Cancel leaves the settings as they were, without a word.
-    dialog.CancelError = false;
-    dialog.Flags = platform::cdl::PDPrintSetup;
-    dialog.ShowPrinter();
-}
-
-}  // namespace morisora::mdlEdit
+}  // namespace morisora::braille

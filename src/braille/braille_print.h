@@ -1,6 +1,5 @@
 #pragma once
-// The braille document on the current printer, and the printer setup dialog
-// that both printouts use.
+// The braille document on the current printer.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,10 +19,6 @@ layout::PrintOutcome printBrailleOn(layout::PrinterSurface& printer,
                                     const std::vector<std::u16string>& document,
                                     std::vector<std::filesystem::path>& lstPrint);
 
-}  // namespace morisora::braille
-
-namespace morisora::mdlEdit {
-
 // The whole braille document (lstCompText, from line 0) on the current
 // printer, mirrored, 19 lines to a page. `lstPrint` holds the pictures about
 // to be printed and is empty again afterwards. A cell without a picture shows
@@ -32,4 +27,4 @@ namespace morisora::mdlEdit {
 void PrintBraille(const std::vector<std::u16string>& document,
                   std::vector<std::filesystem::path>& lstPrint);
 
-}  // namespace morisora::mdlEdit
+}  // namespace morisora::braille

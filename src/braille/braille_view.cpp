@@ -1,6 +1,7 @@
 // The page drawing of the braille window in its two views, and the toggle
 // between them.
 #include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
 #include "braille/cell_picture.h"
 #include "braille/frmTenji.h"
 #include "layout/braille_layout.h"
@@ -8,8 +9,10 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 
-namespace morisora::mdlEdit {
+namespace morisora::braille {
 namespace {
+
+using namespace mdlEdit;
 
 void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t startColumn,
               layout::Direction direction) {
@@ -17,7 +20,7 @@ void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t s
     bool drawn = false;
     {
         // The canvas lets go of the page before any message box is shown.
-        braille::PictureBoxCanvas canvas(*window.picTenji, window.imgTenji);
+        PictureBoxCanvas canvas(*window.picTenji, window.imgTenji);
         drawn = layout::drawPage(window.lstCompText, imageSet, startColumn, direction,
                                  window.lstTenji, {gTopLine, gDrawX, gDrawY}, canvas);
     }
@@ -29,8 +32,7 @@ void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t s
 }  // namespace
 
 frmTenji* BrailleWindow() {
-    return qobject_cast<frmTenji*>(
-        platform::LoadedWindows::instance().find(QStringLiteral("frmTenji")));
+    return platform::LoadedWindows::instance().find<frmTenji>();
 }
 
 void DrawBraillePage() {
@@ -47,7 +49,7 @@ void DrawBraillePage() {
 
 void DrawCheckView() {
     if (frmTenji* window = BrailleWindow())
-        drawView(*window, braille::checkImageSet(), layout::kCheckStartColumn,
+        drawView(*window, checkImageSet(), layout::kCheckStartColumn,
                  layout::Direction::LeftToRight);
 }
 
@@ -55,7 +57,7 @@ void DrawPrintView() {
     frmTenji* window = BrailleWindow();
     if (!window) return;
     const double innerWidth = window->picTenji->width() * platform::twipsPerPixelX();
-    drawView(*window, braille::printImageSet(), layout::printStartColumn(innerWidth),
+    drawView(*window, printImageSet(), layout::printStartColumn(innerWidth),
              layout::Direction::RightToLeft);
 }
 
@@ -78,4 +80,4 @@ void ToggleBrailleView() {
     }
 }
 
-}  // namespace morisora::mdlEdit
+}  // namespace morisora::braille

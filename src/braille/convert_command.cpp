@@ -1,15 +1,20 @@
 // The conversion command (F5): the editor's text into the braille window.
+#include "app/app_commands.h"
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
 #include "braille/frmTenji.h"
 #include "conversion/conversion_run.h"
 #include "conversion/scratch_file.h"
+#include "editor/editor_commands.h"
 #include "editor/frmEdit.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 
-namespace morisora::mdlEdit {
+namespace morisora::braille {
 namespace {
+
+using namespace mdlEdit;
 
 const QString kOtherFormsOpen = QStringLiteral("点訳するテキスト以外のフォームを閉じてください");
 const QString kNoText = QStringLiteral("何かテキストを入力してください");
@@ -30,13 +35,12 @@ class MessageBoxPrompter : public conversion::RunPrompter {
                                 platform::MsgIcon::None,
                                 toQString(title)) == platform::MsgAnswer::Yes;
     }
-    void warn(std::u16string_view message) override { mdlEdit::warn(toQString(message)); }
+    void warn(std::u16string_view message) override { braille::warn(toQString(message)); }
 };
 
 frmEdit* editorWindow() {
-    if (frmEdit* e = ActiveEditor()) return e;
-    return qobject_cast<frmEdit*>(
-        platform::LoadedWindows::instance().find(QStringLiteral("frmEdit")));
+    if (frmEdit* e = editor::ActiveEditor()) return e;
+    return platform::LoadedWindows::instance().find<frmEdit>();
 }
 
 // Shows the braille window below the editor, ready for the run.
@@ -61,7 +65,7 @@ void ConvertToBraille() {
         warn(kOtherFormsOpen);
         return;
     }
-    frmMain* frame = MainForm();
+    frmMain* frame = app::MainForm();
     frmEdit* editor = editorWindow();
     if (!frame || !editor) return;
     if (editor->txtEdit->isTextEmpty()) {
@@ -102,4 +106,4 @@ void ConvertToBraille() {
     }
 }
 
-}  // namespace morisora::mdlEdit
+}  // namespace morisora::braille

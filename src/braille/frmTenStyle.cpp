@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 
 #include "app/app_icon.h"
-#include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
 #include "braille/paper_table.h"
+#include "platform/beep.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/loaded_windows.h"
 #include "platform/twips.h"
@@ -20,8 +22,7 @@ QFont gothic(double points) {
 
 template <typename W>
 W* control(QWidget* parent, const char* name, double points) {
-    auto* w = new W(parent);
-    if (name) w->setObjectName(QString::fromLatin1(name));
+    auto* w = platform::controls::make<W>(parent, name);
     w->setFont(gothic(points));
     return w;
 }
@@ -56,13 +57,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, d
 }  // namespace
 
 frmTenStyle::frmTenStyle()
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmTenStyle"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("点字文書の書式"));
+    : ModelessForm(nullptr,
+                   Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint,
+                   "frmTenStyle", QStringLiteral("点字文書の書式")) {
     setWindowIcon(brailleIcon());
-    setModal(false);
     setFont(gothic(9.75));
 
     label(this, nullptr, QStringLiteral("用紙"), 255, 280, 480, 255);
@@ -123,14 +122,7 @@ void frmTenStyle::Form_Load() {
     for (const auto& paper : braille::kPapers)
         cboPaper->addItem(
             QString::fromUtf16(paper.entry.data(), static_cast<qsizetype>(paper.entry.size())));
-    mdlEdit::LoadBrailleFormat();
-}
-
-void frmTenStyle::done(int result) {
-    platform::LoadedWindows::instance().unload(this);
-    QDialog::done(result);
-    // done() only hides a dialog; this one is unloaded, so it goes.
-    deleteLater();
+    braille::LoadBrailleFormat();
 }
 
 bool frmTenStyle::eventFilter(QObject* watched, QEvent* event) {
@@ -142,7 +134,7 @@ bool frmTenStyle::eventFilter(QObject* watched, QEvent* event) {
             key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text()[0].isPrint());
         if (types && !braille::acceptsTyped(key->key() == Qt::Key_Backspace ? QChar(u'\b')
                                                                             : key->text()[0])) {
-            braille::beep();
+            platform::beep();
             return true;
         }
     }
@@ -187,7 +179,7 @@ void frmTenStyle::cmdClmnDown_Click() {
     stepDown(txtClmn);
 }
 void frmTenStyle::cmdOK_Click() {
-    mdlEdit::ApplyBrailleFormat();
+    braille::ApplyBrailleFormat();
 }
 void frmTenStyle::cmdCancel_Click() {
     reject();

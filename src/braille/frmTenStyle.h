@@ -3,16 +3,15 @@
 // overflow warning for the next conversion. Modeless, without an owner.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
-#include <optional>
+
+#include "platform/modeless_form.h"
 
 namespace morisora {
 
-class frmTenStyle : public QDialog {
+class frmTenStyle : public platform::ModelessForm {
     Q_OBJECT
   public:
     frmTenStyle();
@@ -32,9 +31,6 @@ class frmTenStyle : public QDialog {
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
-    // OK, Cancel, Esc and the close box all end here: the dialog unloads.
-    void done(int result) override;
-
     // The paper selection: both fields and both maxima from the paper chosen.
     void cboPaper_Click();
 
@@ -50,21 +46,5 @@ class frmTenStyle : public QDialog {
     void cmdOK_Click();
     void cmdCancel_Click();
 };
-
-namespace braille {
-// The number a field or label holds: one or more digits 0-9 and nothing
-// else. A field left empty or holding anything else holds no number.
-std::optional<int> numberIn(const QString& text);
-// Whether a typed character may go into a number field.
-bool acceptsTyped(QChar c);
-// The beep of a refused keystroke; tests listen in. Empty: the system's beep.
-void beep();
-void setBeepHook(std::function<void()> hook);
-}  // namespace braille
-
-namespace mdlEdit {
-// The braille format dialog while it is loaded, else nullptr.
-frmTenStyle* BrailleFormatDialog();
-}  // namespace mdlEdit
 
 }  // namespace morisora

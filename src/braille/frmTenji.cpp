@@ -2,8 +2,10 @@
 
 #include <QEvent>
 
+#include "app/app_commands.h"
 #include "app/app_icon.h"
 #include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
 #include "braille/braille_print.h"
 #include "braille/cell_picture.h"
 #include "layout/braille_layout.h"
@@ -11,12 +13,11 @@
 #include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "printing/printing_commands.h"
 
 namespace morisora {
 
 using namespace mdlEdit;
-
-namespace {}  // namespace
 
 frmTenji::frmTenji() {
     setObjectName(QStringLiteral("frmTenji"));
@@ -149,7 +150,7 @@ void frmTenji::Form_Resize() {
 void frmTenji::vsTenji_Change() {
     picTenji->cls();
     gTopLine = vsTenji->value();
-    DrawBraillePage();
+    braille::DrawBraillePage();
 }
 
 void frmTenji::cmdUp_Click() {}
@@ -159,19 +160,19 @@ void frmTenji::mnuClose_Click() {
     close();
 }
 void frmTenji::mnuExit_Click() {
-    ExitApplication();
+    app::ExitApplication();
 }
 void frmTenji::mnuVar_Click() {
-    ShowVersionInfo();
+    app::ShowVersionInfo();
 }
 void frmTenji::mnuReverse_Click() {
-    ToggleBrailleView();
+    braille::ToggleBrailleView();
 }
 void frmTenji::mnuPrint_Click() {
-    PrintBraille(lstCompText, lstPrint);
+    braille::PrintBraille(lstCompText, lstPrint);
 }
 void frmTenji::mnuPageStyle_Click() {
-    ShowPrinterSetup();
+    printing::ShowPrinterSetup();
 }
 
 }  // namespace morisora

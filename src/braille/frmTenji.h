@@ -89,9 +89,4 @@ inline const QString kToPrintViewCaption = QStringLiteral("印刷用に反転し
 inline const QString kToCheckViewCaption = QStringLiteral("確認用に反転して表示");
 inline const QString kNoCellImageMessage = QStringLiteral("対応していない文字が入力されています");
 
-namespace mdlEdit {
-// The braille window while it is loaded, else nullptr.
-frmTenji* BrailleWindow();
-}  // namespace mdlEdit
-
 }  // namespace morisora

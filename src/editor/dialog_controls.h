@@ -1,39 +1,14 @@
 #pragma once
-// Controls of the search and replace dialogs, placed as their forms give
-// them: left, top, width and height in twips.
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+// The frame of the search and replace dialogs; their controls are the
+// platform's.
 #include <algorithm>
 
+#include "platform/controls.h"
 #include "platform/twips.h"
 
 namespace morisora::editor::controls {
 
-using platform::placeInTwips;
-
-template <typename Control>
-Control* named(Control* c, const char* name) {
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
-inline QLabel* label(QWidget* parent, const char* name, const QString& caption) {
-    return named(new QLabel(caption, parent), name);
-}
-
-inline QLineEdit* lineEdit(QWidget* parent, const char* name) {
-    return named(new QLineEdit(parent), name);
-}
-
-inline QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
-    return named(new QCheckBox(caption, parent), name);
-}
-
-inline QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    return named(new QPushButton(caption, parent), name);
-}
+using namespace platform::controls;
 
 // The window flags of both dialogs: a fixed dialog border with a close box
 // and neither minimise nor maximise.

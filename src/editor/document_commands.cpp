@@ -1,17 +1,22 @@
 // Open, save and save as: the file commands of the frame and the editor.
 #include <QFile>
 
+#include "app/app_commands.h"
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "editor/document_files.h"
+#include "editor/editor_commands.h"
 #include "editor/frmEdit.h"
 #include "platform/common_dialog.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 #include "text/text_file.h"
 
-namespace morisora::mdlEdit {
+namespace morisora::editor {
 namespace {
+
+using namespace mdlEdit;
+using app::MainForm;
 
 using platform::cdl::OFNHideReadOnly;
 using platform::cdl::OFNOverwritePrompt;
@@ -59,6 +64,11 @@ struct ClearFilePathOnExit {
 
 }  // namespace
 
+frmEdit* ActiveEditor() {
+    frmMain* frame = MainForm();
+    return frame ? qobject_cast<frmEdit*>(frame->activeChild()) : nullptr;
+}
+
 void OpenDocument() {
     if (platform::LoadedWindows::instance().count() >= 2) {
         platform::msgBox(kTooManyForms, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
@@ -78,7 +88,7 @@ void OpenDocument() {
         ClearFilePathOnExit clear;
         gFilePath = dialog.FileName;
         try {
-            NewDocument();
+            app::NewDocument();
         } catch (const std::exception& e) {
             // No editor is left half-loaded; the frame goes on as before.
             warnOpenFailed(gFilePath, e);
@@ -141,4 +151,4 @@ void WriteDocumentFile(const QString& path) {
     editor->txtEdit->Tag.clear();
 }
 
-}  // namespace morisora::mdlEdit
+}  // namespace morisora::editor

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/mdlEdit.h"
+#include "editor/editor_commands.h"
 #include "editor/frmEdit.h"
 #include "platform/clipboard.h"
 
@@ -104,9 +105,6 @@ void chooseBackColor(platform::TextBox& box, platform::CommonDialog& dialog) {
     });
 }
 
-}  // namespace editor
-
-namespace mdlEdit {
 namespace {
 
 platform::TextBox* activeTextBox() {
@@ -136,5 +134,5 @@ void PasteText() {
     if (!text.isEmpty()) box->setSelText(text);
 }
 
-}  // namespace mdlEdit
+}  // namespace editor
 }  // namespace morisora

@@ -1,10 +1,13 @@
 #include "editor/frmEdit.h"
 
+#include "app/app_commands.h"
 #include "app/app_icon.h"
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
 #include "editor/document_files.h"
 #include "editor/editing_commands.h"
+#include "editor/editor_commands.h"
 #include "editor/frmReplace.h"
 #include "editor/frmSearch.h"
 #include "platform/fonts.h"
@@ -12,6 +15,7 @@
 #include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "printing/printing_commands.h"
 
 namespace morisora {
 
@@ -158,42 +162,42 @@ bool frmEdit::queryClose() {
     // The save works on the active child: make it this window.
     txtEdit->setFocus();
     if (mdiArea()) mdiArea()->setActiveSubWindow(this);
-    SaveDocument();
+    editor::SaveDocument();
     // No write (dialog cancelled, write failed): closing would lose the text.
     return txtEdit->Tag != kModified;
 }
 
 void frmEdit::mnuNew_Click() {
-    NewDocument();
+    app::NewDocument();
 }
 void frmEdit::mnuOpen_Click() {
-    OpenDocument();
+    editor::OpenDocument();
 }
 void frmEdit::mnuClose_Click() {
     close();
 }
 void frmEdit::mnuSave_Click() {
-    SaveDocument();
+    editor::SaveDocument();
 }
 void frmEdit::mnuSaveAs_Click() {
-    SaveDocumentAs();
+    editor::SaveDocumentAs();
 }
 void frmEdit::mnuExit_Click() {
-    ExitApplication();
+    app::ExitApplication();
 }
 void frmEdit::mnuVar_Click() {
-    ShowVersionInfo();
+    app::ShowVersionInfo();
 }
 
 // Editing, search and replace, the conversions, font and colours.
 void frmEdit::mnuCut_Click() {
-    CutText();
+    editor::CutText();
 }
 void frmEdit::mnuCopy_Click() {
-    CopyText();
+    editor::CopyText();
 }
 void frmEdit::mnuPaste_Click() {
-    PasteText();
+    editor::PasteText();
 }
 void frmEdit::mnuAllSel_Click() {
     editor::selectAll(*txtEdit);
@@ -223,28 +227,28 @@ void frmEdit::mnuWide_Click() {
     editor::convertSelection(*txtEdit, text::CharConversion::FullWidth);
 }
 void frmEdit::mnuFont_Click() {
-    if (frmMain* frame = MainForm()) editor::chooseFont(*txtEdit, frame->CommonDialog1);
+    if (frmMain* frame = app::MainForm()) editor::chooseFont(*txtEdit, frame->CommonDialog1);
 }
 void frmEdit::mnuStrColor_Click() {
-    if (frmMain* frame = MainForm()) editor::chooseForeColor(*txtEdit, frame->CommonDialog1);
+    if (frmMain* frame = app::MainForm()) editor::chooseForeColor(*txtEdit, frame->CommonDialog1);
 }
 void frmEdit::mnuBackColor_Click() {
-    if (frmMain* frame = MainForm()) editor::chooseBackColor(*txtEdit, frame->CommonDialog1);
+    if (frmMain* frame = app::MainForm()) editor::chooseBackColor(*txtEdit, frame->CommonDialog1);
 }
 
 // Printing, and the braille conversion and its format.
 void frmEdit::mnuPrint_Click() {
-    PrintTextCommand();
+    printing::PrintTextCommand();
 }
 void frmEdit::mnuPageStyle_Click() {
-    ShowPrinterSetup();
+    printing::ShowPrinterSetup();
 }
 void frmEdit::mnuConvert_Click() {
     gCheckView = true;
-    ConvertToBraille();
+    braille::ConvertToBraille();
 }
 void frmEdit::mnuTenStyle_Click() {
-    ShowBrailleFormat();
+    braille::ShowBrailleFormat();
 }
 
 }  // namespace morisora

@@ -1,8 +1,10 @@
 #include "editor/frmReplace.h"
 
+#include "app/app_commands.h"
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "editor/dialog_controls.h"
+#include "editor/editor_commands.h"
 #include "editor/frmEdit.h"
 #include "editor/search_commands.h"
 #include "platform/loaded_windows.h"
@@ -11,12 +13,8 @@ namespace morisora {
 
 using namespace editor::controls;
 
-frmReplace::frmReplace(QWidget* owner, const QString& selectedText) : QDialog(owner, kDialogFlags) {
-    setObjectName(QStringLiteral("frmReplace"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("文字列の置換"));
-    setModal(false);
-
+frmReplace::frmReplace(QWidget* owner, const QString& selectedText)
+    : ModelessForm(owner, kDialogFlags, "frmReplace", QStringLiteral("文字列の置換")) {
     lblSearch = label(this, "lblSearch", QStringLiteral("検索文字列(&F)："));
     placeInTwips(lblSearch, 120, 240, 1215, 255);
     txtSearch = lineEdit(this, "txtSearch");
@@ -67,7 +65,7 @@ namespace {
 
 // Buttons pressed while the editor is not the active child do nothing.
 platform::TextBox* targetBox() {
-    frmEdit* editor = mdlEdit::ActiveEditor();
+    frmEdit* editor = editor::ActiveEditor();
     return editor ? editor->txtEdit : nullptr;
 }
 
@@ -115,24 +113,11 @@ void frmReplace::cmdCancel_Click() {
     close();
 }
 
-void frmReplace::done(int result) {
-    platform::LoadedWindows::instance().unload(this);
-    QDialog::done(result);
-    // done() only hides a dialog; this one is unloaded, so it goes.
-    deleteLater();
-}
-
 namespace editor {
 
 void showReplaceDialog(const QString& selectedText) {
-    if (QWidget* open = platform::LoadedWindows::instance().find(QStringLiteral("frmReplace"))) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* dialog = new frmReplace(mdlEdit::MainForm(), selectedText);
-    dialog->show();
-    dialog->activateWindow();
+    platform::showOrRaise<frmReplace>(
+        [&] { return new frmReplace(app::MainForm(), selectedText); });
 }
 
 }  // namespace editor

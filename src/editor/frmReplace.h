@@ -1,14 +1,15 @@
 #pragma once
 // The replace dialog: modeless, owned by the frame, one at a time.
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/modeless_form.h"
+
 namespace morisora {
 
-class frmReplace : public QDialog {
+class frmReplace : public platform::ModelessForm {
     Q_OBJECT
   public:
     // The load: enters the loaded windows and prefills the search box with
@@ -28,9 +29,6 @@ class frmReplace : public QDialog {
 
     // True when the last search of a Replace press found nothing.
     bool mNotFound = false;
-
-    // Cancel, Esc and the close box all end here: the dialog unloads.
-    void done(int result) override;
 
   private:
     void cmdNext_Click();

@@ -1,8 +1,10 @@
 #include "editor/frmSearch.h"
 
+#include "app/app_commands.h"
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "editor/dialog_controls.h"
+#include "editor/editor_commands.h"
 #include "editor/frmEdit.h"
 #include "editor/search_commands.h"
 #include "platform/loaded_windows.h"
@@ -11,12 +13,8 @@ namespace morisora {
 
 using namespace editor::controls;
 
-frmSearch::frmSearch(QWidget* owner, const QString& selectedText) : QDialog(owner, kDialogFlags) {
-    setObjectName(QStringLiteral("frmSearch"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("文字列の検索"));
-    setModal(false);
-
+frmSearch::frmSearch(QWidget* owner, const QString& selectedText)
+    : ModelessForm(owner, kDialogFlags, "frmSearch", QStringLiteral("文字列の検索")) {
     lblSearch = label(this, "lblSearch", QStringLiteral("検索する文字列(&F)："));
     placeInTwips(lblSearch, 120, 120, 2175, 255);
     txtSearch = lineEdit(this, "txtSearch");
@@ -51,7 +49,7 @@ frmSearch::frmSearch(QWidget* owner, const QString& selectedText) : QDialog(owne
 }
 
 void frmSearch::cmdSearch_Click() {
-    frmEdit* editor = mdlEdit::ActiveEditor();
+    frmEdit* editor = editor::ActiveEditor();
     if (!editor) return;  // the braille window is active, or no editor is open
     const editor::SearchRequest request{txtSearch->text(), chkKubetu->isChecked(),
                                         chkTop->isChecked()};
@@ -66,24 +64,10 @@ void frmSearch::cmdCancel_Click() {
     close();
 }
 
-void frmSearch::done(int result) {
-    platform::LoadedWindows::instance().unload(this);
-    QDialog::done(result);
-    // done() only hides a dialog; this one is unloaded, so it goes.
-    deleteLater();
-}
-
 namespace editor {
 
 void showSearchDialog(const QString& selectedText) {
-    if (QWidget* open = platform::LoadedWindows::instance().find(QStringLiteral("frmSearch"))) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* dialog = new frmSearch(mdlEdit::MainForm(), selectedText);
-    dialog->show();
-    dialog->activateWindow();
+    platform::showOrRaise<frmSearch>([&] { return new frmSearch(app::MainForm(), selectedText); });
 }
 
 }  // namespace editor

@@ -1,14 +1,15 @@
 #pragma once
 // The search dialog: modeless, owned by the frame, one at a time.
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/modeless_form.h"
+
 namespace morisora {
 
-class frmSearch : public QDialog {
+class frmSearch : public platform::ModelessForm {
     Q_OBJECT
   public:
     // The load: enters the loaded windows and prefills the search box with
@@ -21,9 +22,6 @@ class frmSearch : public QDialog {
     QCheckBox* chkTop;
     QPushButton* cmdSearch;
     QPushButton* cmdCancel;
-
-    // Cancel, Esc and the close box all end here: the dialog unloads.
-    void done(int result) override;
 
   private:
     void cmdSearch_Click();

@@ -1,6 +1,5 @@
 #include "layout/braille_layout.h"
 
-#include <cfenv>
 #include <cmath>
 #include <system_error>
 
@@ -65,16 +64,6 @@ std::optional<PictureSize> loadPicture(const std::filesystem::path& path, CellCa
 }
 
 }  // namespace
-
-int32_t roundHalfEven(double value) {
-    // nearbyint follows the rounding mode, which is to-nearest-even unless
-    // someone changed it.
-    const int saved = std::fegetround();
-    if (saved != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(value);
-    if (saved != FE_TONEAREST) std::fesetround(saved);
-    return static_cast<int32_t>(r);
-}
 
 std::optional<std::filesystem::path> cellImagePath(const std::filesystem::path& folder,
                                                    char16_t cell) {

@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace morisora::layout {
+#include "layout/half_even.h"
 
-// Fractional positions become whole twips by rounding to the nearest, a half
-// to the even neighbour.
-int32_t roundHalfEven(double value);
+namespace morisora::layout {
 
 // The picture file of a cell in an image set folder (tenV or tenP). Names are
 // matched without regard to letter case, so A and a share one file. A cell that

@@ -1,5 +1,7 @@
 #include "layout/braille_printout.h"
 
+#include "layout/half_even.h"
+
 namespace morisora::layout {
 
 std::optional<PictureSize> SurfaceCanvas::load(const std::filesystem::path& picture) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "layout/braille_layout.h"
+#include "layout/half_even.h"
 
 namespace morisora::layout {
 namespace {

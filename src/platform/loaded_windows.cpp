@@ -51,12 +51,6 @@ QString LoadedWindows::formName(int index) const {
     return w ? w->objectName() : QString();
 }
 
-QWidget* LoadedWindows::find(const QString& formName) const {
-    for (const auto& w : windows_)
-        if (!w.isNull() && w->objectName() == formName) return w;
-    return nullptr;
-}
-
 bool LoadedWindows::isLoaded(const QWidget* window) const {
     return window && std::any_of(windows_.begin(), windows_.end(),
                                  [window](const QPointer<QWidget>& w) { return w == window; });

@@ -21,9 +21,15 @@ class LoadedWindows : public QObject {
     void unload(QWidget* window);
 
     int count() const;
-    QWidget* at(int index) const;                  // nullptr past the end
-    QString formName(int index) const;             // empty past the end
-    QWidget* find(const QString& formName) const;  // the first loaded of that name
+    QWidget* at(int index) const;       // nullptr past the end
+    QString formName(int index) const;  // empty past the end
+    // The first loaded window of that form, else nullptr.
+    template <typename Form>
+    Form* find() const {
+        for (const auto& w : windows_)
+            if (auto* form = qobject_cast<Form*>(w.data())) return form;
+        return nullptr;
+    }
     bool isLoaded(const QWidget* window) const;
 
   signals:

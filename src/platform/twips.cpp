@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "layout/braille_layout.h"
+#include "layout/half_even.h"
 
 namespace morisora::platform {
 namespace {

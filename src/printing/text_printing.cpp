@@ -5,14 +5,17 @@
 #include <QLocale>
 #include <QPrinter>
 
+#include "app/app_commands.h"
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
+#include "editor/editor_commands.h"
 #include "editor/frmEdit.h"
 #include "layout/text_printout.h"
 #include "platform/common_dialog.h"
 #include "platform/message_box.h"
 #include "platform/printer_settings.h"
 #include "platform/qt_printer_surface.h"
+#include "printing/printing_commands.h"
 
 namespace morisora::printing {
 
@@ -22,7 +25,7 @@ QString todayShortDate() {
 
 layout::PrintOutcome printEditorText(layout::PrinterSurface& printer) {
     using namespace mdlEdit;
-    frmEdit* editor = ActiveEditor();
+    frmEdit* editor = editor::ActiveEditor();
     if (!editor) return {};
     const std::u16string text = editor->txtEdit->Text().toStdU16String();
     const std::u16string caption = editor->windowTitle().toStdU16String();
@@ -39,10 +42,9 @@ layout::PrintOutcome printEditorText(layout::PrinterSurface& printer) {
     return layout::PrintTextDocument(printer, job, state);
 }
 
-}  // namespace morisora::printing
-
-namespace morisora::mdlEdit {
 namespace {
+
+using mdlEdit::kAppTitle;
 
 // The selection range is not offered, copies and collation go to the driver,
 // and the print-to-file box is hidden.
@@ -58,17 +60,17 @@ void warn(const QString& text) {
 }  // namespace
 
 void PrintTextDocument() {
-    frmEdit* editor = ActiveEditor();
+    frmEdit* editor = editor::ActiveEditor();
     if (!editor) return;
     QPrinter& printer = platform::applicationPrinter();
     printer.setDocName(editor->windowTitle());
     platform::QtPrinterSurface surface(printer);
-    const layout::PrintOutcome outcome = printing::printEditorText(surface);
+    const layout::PrintOutcome outcome = printEditorText(surface);
     if (!outcome.printed()) warn(QString::fromStdU16String(outcome.message));
 }
 
 void PrintTextCommand() {
-    frmMain* frame = MainForm();
+    frmMain* frame = app::MainForm();
     if (!frame) return;
     platform::CommonDialog& dialog = frame->CommonDialog1;
     dialog.CancelError = true;
@@ -85,4 +87,4 @@ void PrintTextCommand() {
     }
 }
 
-}  // namespace morisora::mdlEdit
+}  // namespace morisora::printing

@@ -46,7 +46,7 @@ TEST_F(SingleDocumentTest, AnOpenDialogWindowCountsUntilItCloses) {
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_EQ(editor(), nullptr);
 
-    platform::LoadedWindows::instance().find("frmVar")->close();
+    platform::LoadedWindows::instance().find<frmVar>()->close();
     settle();
     frame->mnuNew->trigger();
     EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit"}));
@@ -57,7 +57,7 @@ TEST_F(SingleDocumentTest, VersionItemShowsOneDialogThatClosesWithOkOrEsc) {
     editor()->mnuVar->trigger();
     EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit", "frmVar"}));
 
-    auto* dialog = qobject_cast<frmVar*>(platform::LoadedWindows::instance().find("frmVar"));
+    auto* dialog = platform::LoadedWindows::instance().find<frmVar>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(dialog->Label1->text(), QStringLiteral("もりそら for Windows Var1.10"));
@@ -74,7 +74,7 @@ TEST_F(SingleDocumentTest, VersionItemShowsOneDialogThatClosesWithOkOrEsc) {
     // Esc unloads it just the same.
     frame->activeChild()->setFocus();
     editor()->mnuVar->trigger();
-    QWidget* again = platform::LoadedWindows::instance().find("frmVar");
+    QWidget* again = platform::LoadedWindows::instance().find<frmVar>();
     ASSERT_NE(again, nullptr);
     QTest::keyClick(again, Qt::Key_Escape);
     settle();

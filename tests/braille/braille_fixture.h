@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "braille/braille_commands.h"
 #include "braille/frmTenji.h"
 #include "support/app_fixture.h"
 #include "support/temp_folder.h"
@@ -76,7 +77,7 @@ class BrailleTest : public AppTest {
         text::setProgramFolder(std::nullopt);
     }
 
-    static frmTenji* tenji() { return mdlEdit::BrailleWindow(); }
+    static frmTenji* tenji() { return braille::BrailleWindow(); }
 
     // Types nothing: puts the text into the editor and presses F5 there.
     void convert(const QString& text) {

@@ -1,5 +1,6 @@
 #include "braille/frmTenStyle.h"
 #include "braille_fixture.h"
+#include "platform/beep.h"
 
 namespace morisora::testing {
 namespace {
@@ -10,16 +11,16 @@ class BrailleFormatTest : public BrailleTest {
   protected:
     void SetUp() override {
         BrailleTest::SetUp();
-        braille::setBeepHook([this] { ++beeps; });
+        platform::setBeepHook([this] { ++beeps; });
     }
     void TearDown() override {
-        braille::setBeepHook({});
+        platform::setBeepHook({});
         BrailleTest::TearDown();
     }
 
     frmTenStyle* open() {
         editor()->mnuTenStyle->trigger();
-        return mdlEdit::BrailleFormatDialog();
+        return braille::BrailleFormatDialog();
     }
     static void expectShows(frmTenStyle* d, const QString& paper, const QString& chars,
                             const QString& lines, const QString& maxChars, const QString& maxLines,
@@ -63,7 +64,7 @@ TEST_F(BrailleFormatTest, FirstOpeningShowsA4AtItsMaximaAsAModelessWindowOfItsOw
     d->txtChar->setText("20");
     QTest::keyClick(d, Qt::Key_Escape);
     settle();
-    EXPECT_EQ(mdlEdit::BrailleFormatDialog(), nullptr);
+    EXPECT_EQ(braille::BrailleFormatDialog(), nullptr);
     EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit"}));
     EXPECT_EQ(mdlEdit::gCharsPerLine, 32);
     EXPECT_FALSE(mdlEdit::gFormatSet);
@@ -76,7 +77,7 @@ TEST_F(BrailleFormatTest, APaperReplacesBothNumbersAndOkStoresThemForTheNextOpen
     expectShows(d, QStringLiteral("B5用紙（縦）"), "26", "20", "26", "20", false);
     d->chkCheckP->setChecked(true);
     ok(d);
-    EXPECT_EQ(mdlEdit::BrailleFormatDialog(), nullptr);
+    EXPECT_EQ(braille::BrailleFormatDialog(), nullptr);
     EXPECT_EQ(mdlEdit::gCharsPerLine, 26);
     EXPECT_EQ(mdlEdit::gLinesPerPage, 20);
     EXPECT_EQ(mdlEdit::gPaperIndex, 1);
@@ -160,7 +161,7 @@ TEST_F(BrailleFormatTest, OkChecksTheRangeAndKeepsTheDialogOpenOnAFault) {
         ok(d);
         if (c.valid) {
             EXPECT_TRUE(boxes.shown().empty());
-            EXPECT_EQ(mdlEdit::BrailleFormatDialog(), nullptr);
+            EXPECT_EQ(braille::BrailleFormatDialog(), nullptr);
             EXPECT_EQ(mdlEdit::gCharsPerLine, QString(c.chars).toInt());
             EXPECT_EQ(mdlEdit::gLinesPerPage, QString(c.lines).toInt());
             continue;
@@ -168,7 +169,7 @@ TEST_F(BrailleFormatTest, OkChecksTheRangeAndKeepsTheDialogOpenOnAFault) {
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("数値が正しくありません"));
         EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Warning);
-        EXPECT_EQ(mdlEdit::BrailleFormatDialog(), d) << "stays open";
+        EXPECT_EQ(braille::BrailleFormatDialog(), d) << "stays open";
         EXPECT_EQ(d->txtChar->text(), c.chars);
         EXPECT_FALSE(mdlEdit::gFormatSet);
         d->reject();

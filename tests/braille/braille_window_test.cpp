@@ -1,5 +1,6 @@
 #include <QMenuBar>
 
+#include "app/frmVar.h"
 #include "braille_fixture.h"
 #include "platform/printer_settings.h"
 #include "support/pdf_output.h"
@@ -228,7 +229,7 @@ TEST_F(BrailleWindowTest, MenusAndTheirItemsActLikeTheEditorsNamesakes) {
     EXPECT_EQ(t->mnuVar->text(), QStringLiteral("バージョン情報(&V)..."));
 
     t->mnuVar->trigger();
-    EXPECT_NE(platform::LoadedWindows::instance().find("frmVar"), nullptr);
+    EXPECT_NE(platform::LoadedWindows::instance().find<frmVar>(), nullptr);
 
     // Exit ends the program without the braille window's confirmation.
     editor()->txtEdit->Tag.clear();

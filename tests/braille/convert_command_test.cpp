@@ -64,7 +64,7 @@ TEST_F(ConvertCommandTest, RefusedWhileAnyOtherWindowIsOpenOrTheTextIsEmpty) {
         EXPECT_FALSE(mdlEdit::gOverflowAsked);
         // Back to the frame and the editor alone.
         for (const char* name : {"frmVar", "frmTenStyle", "frmTenji"})
-            if (QWidget* w = platform::LoadedWindows::instance().find(name)) {
+            if (QWidget* w = loadedForm(QString::fromLatin1(name))) {
                 if (auto* t = qobject_cast<frmTenji*>(w))
                     t->closeWithoutConfirmation();
                 else

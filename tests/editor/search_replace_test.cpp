@@ -39,13 +39,11 @@ class SearchReplaceTest : public AppTest {
 
     frmSearch* openSearch() {
         editor()->mnuSearch->trigger();
-        return qobject_cast<frmSearch*>(
-            platform::LoadedWindows::instance().find(QStringLiteral("frmSearch")));
+        return platform::LoadedWindows::instance().find<frmSearch>();
     }
     frmReplace* openReplace(const QString& search, const QString& replacement, bool fromTop) {
         editor()->mnuReplace->trigger();
-        auto* d = qobject_cast<frmReplace*>(
-            platform::LoadedWindows::instance().find(QStringLiteral("frmReplace")));
+        auto* d = platform::LoadedWindows::instance().find<frmReplace>();
         if (d) {
             d->txtSearch->setText(search);
             d->txtReplace->setText(replacement);
@@ -92,7 +90,7 @@ TEST_F(SearchReplaceTest, DialogsLoadWithTheSelectedTextAndOpenOnlyOnce) {
         SCOPED_TRACE(c.name);
         start(QStringLiteral("find the word here"), {9, 4});
         (editor()->*c.item)->trigger();
-        QWidget* d = platform::LoadedWindows::instance().find(QString::fromLatin1(c.form));
+        QWidget* d = loadedForm(QString::fromLatin1(c.form));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit", c.form}));
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
@@ -112,7 +110,7 @@ TEST_F(SearchReplaceTest, DialogsLoadWithTheSelectedTextAndOpenOnlyOnce) {
         search->setText(QStringLiteral("typed"));
         box->select(0, 4);
         (editor()->*c.item)->trigger();
-        EXPECT_EQ(platform::LoadedWindows::instance().find(QString::fromLatin1(c.form)), d);
+        EXPECT_EQ(loadedForm(QString::fromLatin1(c.form)), d);
         EXPECT_EQ(search->text(), QStringLiteral("typed"));
         EXPECT_EQ(loadedNames().size(), 3);
 
@@ -122,7 +120,7 @@ TEST_F(SearchReplaceTest, DialogsLoadWithTheSelectedTextAndOpenOnlyOnce) {
         // The next opening starts afresh.
         box->select(0, 0);
         (editor()->*c.item)->trigger();
-        d = platform::LoadedWindows::instance().find(QString::fromLatin1(c.form));
+        d = loadedForm(QString::fromLatin1(c.form));
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->text(), QString());
         d->close();  // the close box

@@ -49,14 +49,6 @@ class Page : public ::testing::Test {
     FakeCanvas canvas;
 };
 
-TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(roundHalfEven(222.5), 222);
-    EXPECT_EQ(roundHalfEven(223.5), 224);
-    EXPECT_EQ(roundHalfEven(9777.5), 9778);
-    EXPECT_EQ(roundHalfEven(-0.5), 0);
-    EXPECT_EQ(roundHalfEven(202.6), 203);
-}
-
 TEST_F(Page, CheckViewStepsOneAndAHalfWidthsToTheRight) {
     ASSERT_TRUE(draw({u"あいうえ"}, kCheckStartColumn, Direction::LeftToRight));
     EXPECT_EQ(canvas.painted,

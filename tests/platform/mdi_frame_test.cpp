@@ -132,7 +132,7 @@ TEST(LoadedWindowsTest, KeepsLoadOrderAndLetsClosedAndDestroyedWindowsGo) {
     list.load(&first);
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.formName(1), QStringLiteral("frmEdit"));
-    EXPECT_EQ(list.find("frmVar"), &third);
+    EXPECT_EQ(list.at(2), &third);
     EXPECT_EQ(list.formName(3), QString());
     second.reset();
     EXPECT_EQ(list.count(), 2);

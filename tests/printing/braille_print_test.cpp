@@ -71,13 +71,13 @@ TEST_F(BraillePrintTest, PrintsTheWholeDocumentNineteenLinesToAPage) {
     for (const Case c : {Case{19, 1}, Case{20, 2}, Case{25, 2}, Case{39, 3}}) {
         SCOPED_TRACE(c.lines);
         QFile::remove(pdf());
-        mdlEdit::PrintBraille(document(c.lines), lstPrint);
+        braille::PrintBraille(document(c.lines), lstPrint);
         EXPECT_EQ(pdfPageCount(pdf()), c.pages);
         EXPECT_TRUE(lstPrint.empty());
     }
     // Nothing to print sends nothing.
     QFile::remove(pdf());
-    mdlEdit::PrintBraille({}, lstPrint);
+    braille::PrintBraille({}, lstPrint);
     EXPECT_FALSE(QFile::exists(pdf()));
     EXPECT_TRUE(boxes.shown().empty());
 }
@@ -86,7 +86,7 @@ TEST_F(BraillePrintTest, ACellWithoutAPictureWarnsAndNothingIsPrinted) {
     auto doc = document(25);
     doc[21] = u"あいん";  // on the second page
     boxes.answer(MsgAnswer::Ok);
-    mdlEdit::PrintBraille(doc, lstPrint);
+    braille::PrintBraille(doc, lstPrint);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("対応していない文字が入力されています"));
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Warning);

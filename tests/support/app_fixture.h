@@ -54,9 +54,15 @@ class AppTest : public ::testing::Test {
         QCoreApplication::processEvents();
     }
 
-    static frmEdit* editor() {
-        return qobject_cast<frmEdit*>(
-            platform::LoadedWindows::instance().find(QStringLiteral("frmEdit")));
+    static frmEdit* editor() { return platform::LoadedWindows::instance().find<frmEdit>(); }
+
+    // The first loaded window of that form name, as the loaded-window list
+    // names it.
+    static QWidget* loadedForm(const QString& formName) {
+        const auto& loaded = platform::LoadedWindows::instance();
+        for (int i = 0; i < loaded.count(); ++i)
+            if (loaded.formName(i) == formName) return loaded.at(i);
+        return nullptr;
     }
 
     static QStringList loadedNames() {
