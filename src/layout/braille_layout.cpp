@@ -65,6 +65,12 @@ std::optional<PictureSize> loadPicture(const std::filesystem::path& path, CellCa
 
 }  // namespace
 
+std::string imageSetName(ImageSet set, int scale) {
+    std::string name = set == ImageSet::Check ? "tenV" : "tenP";
+    if (scale > kMinScale) name += std::to_string(scale);
+    return name;
+}
+
 std::optional<std::filesystem::path> cellImagePath(const std::filesystem::path& folder,
                                                    char16_t cell) {
     if (!canBeFileName(cell)) return std::nullopt;

@@ -19,6 +19,14 @@ namespace morisora::layout {
 std::optional<std::filesystem::path> cellImagePath(const std::filesystem::path& folder,
                                                    char16_t cell);
 
+// The image sets: tenV (check view) and tenP (print view) at the window's
+// standard size, and drawn 2, 3 and 4 times as large for its zoom in
+// tenV2 … tenV4 and tenP2 … tenP4.
+enum class ImageSet { Check, Print };
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 4;
+std::string imageSetName(ImageSet set, int scale);
+
 // A picture's own size, in twips.
 struct PictureSize {
     int32_t width = 0;

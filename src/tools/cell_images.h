@@ -16,10 +16,15 @@ inline constexpr int kCellHeight = 14;
 
 enum class CellView { Check, Print };
 
-QImage cellImage(conversion::Dots dots, CellView view);
+// The picture at a scale of the braille window's zoom (1 to 4): 1 is the
+// window's standard size, pixel for pixel as it has always been; the larger
+// ones are drawn anew at their size, round dots, not the small one enlarged.
+QImage cellImage(conversion::Dots dots, CellView view, int scale = 1);
 
-// Writes <folder>/tenV/<cell>.bmp and <folder>/tenP/<cell>.bmp for every cell
-// of the dot table; returns false with a message on the first failure.
+// Writes every cell of the dot table into <folder>/tenV/<cell>.bmp and
+// <folder>/tenP/<cell>.bmp, and at each larger scale into the sets that
+// layout::imageSetName names; returns false with a message on the first
+// failure.
 bool writeCellImageSets(const QString& folder, QString* error);
 
 }  // namespace morisora::tools

@@ -50,7 +50,7 @@ dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
 usr=$root/usr
 
 # --- The data where the program finds it, and the desktop files valid.
-for set in tenV tenP; do
+for set in $(cd "$build/src" && ls -d ten*); do
   want=$(ls "$build/src/$set" | grep -c '\.bmp$')
   got=$(ls "$usr/share/morisora/$set" 2>/dev/null | grep -c '\.bmp$')
   [ "$want" -gt 0 ] && [ "$got" = "$want" ] || fail "$set: $got cell pictures installed, $want built"
