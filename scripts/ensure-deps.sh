@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libicu-dev
+  # braille files: the PEF reader's XML parser; embossing through CUPS
+  libxml2-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins
   # Japanese glyphs for the menus and the text, and Qt's own texts in Japanese

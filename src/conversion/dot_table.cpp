@@ -129,6 +129,9 @@ constexpr CellDots kTable[] = {
     {u'・', dots(5)},
     // The blank between words.
     {u'\u3000', 0},
+    // The one pattern no cell above has; a braille file read back names it
+    // by its own braille character, so that it still has a picture.
+    {u'\u2826', dots(236)},
 };
 // clang-format on
 
@@ -139,7 +142,7 @@ constexpr bool cellsAreDistinct() {
     return true;
 }
 static_assert(cellsAreDistinct());
-static_assert(std::size(kTable) == 50 + 8 + 13 + 2 + 26 + 9 + 5 + 1);
+static_assert(std::size(kTable) == 50 + 8 + 13 + 2 + 26 + 9 + 5 + 1 + 1);
 
 }  // namespace
 
