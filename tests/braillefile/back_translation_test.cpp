@@ -42,7 +42,9 @@ std::string throughBraille(std::u16string_view text, Format format = Format::Brf
     const auto read =
         readBraille(format, writeBrailleFile(format, lines, {32, 24}, {"t", "i", "d"}));
     const auto named = cellNames(read);
-    if (exact) EXPECT_EQ(joined(named), joined(cells)) << "cells named back";
+    if (exact) {
+        EXPECT_EQ(joined(named), joined(cells)) << "cells named back";
+    }
     const auto kana = kanaOf(named, static_cast<int32_t>(named.size()));
     EXPECT_FALSE(kana.cellsKept);
     std::u16string all;
