@@ -56,7 +56,8 @@ size_t lineEndAt(std::string_view bytes, size_t i) {
 
 void checkSize(std::string_view bytes) {
     if (bytes.empty()) throw BrailleFileError(messages::emptyFile());
-    if (bytes.size() > kMaxFileBytes) throw BrailleFileError(messages::fileTooLarge());
+    if (bytes.size() > kMaxFileBytes)
+        throw BrailleFileError(messages::fileTooLarge(), BrailleFileError::Kind::Limit);
 }
 
 // Lines of a text file, page breaks dropped: a form feed ends the line it
@@ -70,7 +71,7 @@ BrailleLines splitLines(std::string_view bytes, Decode decodeCell) {
     size_t i = 0;
     auto push = [&] {
         if (lines.size() >= static_cast<size_t>(kMaxLines))
-            throw BrailleFileError(messages::tooManyLines());
+            throw BrailleFileError(messages::tooManyLines(), BrailleFileError::Kind::Limit);
         lines.push_back(std::move(line));
         line.clear();
     };
@@ -179,8 +180,8 @@ void appendUnicodeBraille(std::string& out, Dots d) {
 
 }  // namespace
 
-BrailleFileError::BrailleFileError(std::u16string message)
-    : std::runtime_error("braille file error"), message_(std::move(message)) {}
+BrailleFileError::BrailleFileError(std::u16string message, Kind kind)
+    : std::runtime_error("braille file error"), message_(std::move(message)), kind_(kind) {}
 
 char brailleAscii(Dots d) {
     return kAsciiOfPattern[d & 0x3F];
@@ -344,7 +345,8 @@ BrailleLines readBraille(Format format, std::string_view bytes) {
 BrailleLines readBrailleFile(Format format, const std::filesystem::path& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxFileBytes) throw BrailleFileError(messages::fileTooLarge());
+    if (!ec && size > kMaxFileBytes)
+        throw BrailleFileError(messages::fileTooLarge(), BrailleFileError::Kind::Limit);
     std::string bytes;
     try {
         bytes = text::readFileBytes(path);

@@ -30,11 +30,15 @@ inline constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
 // user's, and names the first bad place.
 class BrailleFileError : public std::runtime_error {
   public:
-    explicit BrailleFileError(std::u16string message);
+    // A limit: too many lines, or too large a file.
+    enum class Kind { Malformed, Limit };
+    explicit BrailleFileError(std::u16string message, Kind kind = Kind::Malformed);
     const std::u16string& message() const { return message_; }
+    Kind kind() const { return kind_; }
 
   private:
     std::u16string message_;
+    Kind kind_;
 };
 
 // The document's cells as patterns: the first `count` lines (an index past

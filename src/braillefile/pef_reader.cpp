@@ -100,7 +100,7 @@ struct Walk {
             }
         }
         if (lines.size() >= static_cast<size_t>(kMaxLines))
-            throw BrailleFileError(messages::tooManyLines());
+            throw BrailleFileError(messages::tooManyLines(), BrailleFileError::Kind::Limit);
         lines.push_back(std::move(line));
     }
 
@@ -132,7 +132,8 @@ struct Walk {
 
 BrailleLines readPef(std::string_view bytes) {
     if (bytes.empty()) throw BrailleFileError(messages::emptyFile());
-    if (bytes.size() > kMaxFileBytes) throw BrailleFileError(messages::fileTooLarge());
+    if (bytes.size() > kMaxFileBytes)
+        throw BrailleFileError(messages::fileTooLarge(), BrailleFileError::Kind::Limit);
     static const bool initialised = (xmlInitParser(), true);
     (void)initialised;
 

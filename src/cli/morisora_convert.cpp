@@ -1,11 +1,14 @@
 #include "cli/morisora_convert.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 
+#include "braillefile/back_translation.h"
+#include "braillefile/braille_files.h"
 #include "conversion/conversion_run.h"
 #include "conversion/dot_table.h"
 #include "text/cp932.h"
@@ -16,7 +19,9 @@ namespace morisora::cli {
 namespace {
 
 constexpr const char kUsage[] =
-    "Usage: morisora-convert [--cells N] [--encoding cp932|utf-8] [--output names|unicode] [FILE]\n"
+    "Usage: morisora-convert [--cells N] [--lines N] [--encoding cp932|utf-8]\n"
+    "                        [--output names|unicode|brf|pef] [FILE]\n"
+    "       morisora-convert --from brf|pef|unicode [--encoding cp932|utf-8] [FILE]\n"
     "       morisora-convert --help | --version\n"
     "\n"
     "Converts word-spaced hiragana text into Japanese braille, exactly as the\n"
@@ -26,7 +31,12 @@ constexpr const char kUsage[] =
     "  --encoding E      encoding of the input: cp932 (default, the document\n"
     "                    format) or utf-8\n"
     "  --output O        names: the cell names (default); unicode: braille\n"
-    "                    patterns (U+2800 block)\n"
+    "                    patterns (U+2800 block); brf: a BRF file (Braille ASCII,\n"
+    "                    CR LF lines, a form feed between pages); pef: a PEF file\n"
+    "  --lines N         lines per page of brf and pef, N >= 1 (default 24)\n"
+    "  --from F          read a braille file (brf, pef or unicode) instead of text\n"
+    "                    and print it back as kana text, in the encoding of\n"
+    "                    --encoding (code page 932 with CR LF by default)\n"
     "  FILE              the text to convert; standard input when absent or \"-\"\n"
     "  --help            this text\n"
     "  --version         the program's version\n"
@@ -34,10 +44,14 @@ constexpr const char kUsage[] =
     "Exit status: 0 converted; 2 usage error or unreadable input; 3 stopped for\n"
     "want of word spaces (the lines before are printed); 4 a limit exceeded.\n";
 
+enum class Output { Names, Unicode, Brf, Pef };
+
 struct Options {
     int16_t cells = 32;
+    int16_t lines = conversion::RunSettings{}.linesPerPage;
     bool utf8 = false;
-    bool unicode = false;
+    Output output = Output::Names;
+    std::optional<braillefile::Format> from;
     std::string file = "-";
     bool help = false;
     bool version = false;
@@ -47,8 +61,9 @@ struct UsageError {
     std::string message;
 };
 
-int16_t parseCells(const std::string& value) {
-    const auto bad = UsageError{"--cells takes a whole number of 1 or more, not \"" + value + "\""};
+int16_t parseCount(const std::string& option, const std::string& value) {
+    const auto bad =
+        UsageError{option + " takes a whole number of 1 or more, not \"" + value + "\""};
     if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) throw bad;
     const auto digits = value.substr(std::min(value.find_first_not_of('0'), value.size()));
     if (digits.empty()) throw bad;
@@ -78,7 +93,9 @@ Options parseArgs(const std::vector<std::string>& args) {
         } else if (arg == "--version") {
             o.version = true;
         } else if (arg == "--cells") {
-            o.cells = parseCells(next());
+            o.cells = parseCount(arg, next());
+        } else if (arg == "--lines") {
+            o.lines = parseCount(arg, next());
         } else if (arg == "--encoding") {
             const std::string e = next();
             if (e == "cp932" || e == "shift_jis" || e == "sjis")
@@ -90,11 +107,25 @@ Options parseArgs(const std::vector<std::string>& args) {
         } else if (arg == "--output") {
             const std::string e = next();
             if (e == "names")
-                o.unicode = false;
+                o.output = Output::Names;
             else if (e == "unicode")
-                o.unicode = true;
+                o.output = Output::Unicode;
+            else if (e == "brf")
+                o.output = Output::Brf;
+            else if (e == "pef")
+                o.output = Output::Pef;
             else
-                throw UsageError{"unknown output \"" + e + "\" (names or unicode)"};
+                throw UsageError{"unknown output \"" + e + "\" (names, unicode, brf or pef)"};
+        } else if (arg == "--from") {
+            const std::string e = next();
+            if (e == "brf")
+                o.from = braillefile::Format::Brf;
+            else if (e == "pef")
+                o.from = braillefile::Format::Pef;
+            else if (e == "unicode")
+                o.from = braillefile::Format::Unicode;
+            else
+                throw UsageError{"unknown braille file \"" + e + "\" (brf, pef or unicode)"};
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             throw UsageError{"unknown option " + arg};
         } else {
@@ -154,6 +185,71 @@ std::string renderLine(std::u16string_view line, bool unicode) {
     return text::toUtf8(patterns);
 }
 
+// The braille document as the chosen output; a cell a braille file cannot
+// carry is an input error.
+bool writeDocument(const Options& options, const conversion::RunLists& lists, int32_t lineCount,
+                   std::ostream& out, std::ostream& err) {
+    std::string buffer;
+    if (options.output == Output::Names || options.output == Output::Unicode) {
+        for (int32_t i = 0; i < lineCount; ++i) {
+            buffer += renderLine(lists.compText[static_cast<size_t>(i)],
+                                 options.output == Output::Unicode);
+            buffer += '\n';
+        }
+    } else {
+        try {
+            const auto lines = braillefile::patternsOf(lists.compText, lineCount);
+            const auto format =
+                options.output == Output::Brf ? braillefile::Format::Brf : braillefile::Format::Pef;
+            const std::string title =
+                options.file == "-" ? "" : std::filesystem::path(options.file).stem().string();
+            buffer = braillefile::writeBrailleFile(format, lines, {options.cells, options.lines},
+                                                   {title, "", ""});
+        } catch (const braillefile::BrailleFileError& e) {
+            err << "morisora-convert: " << text::toUtf8(e.message()) << '\n';
+            return false;
+        }
+    }
+    out << buffer;
+    out.flush();
+    return true;
+}
+
+// --from: a braille file back into kana text.
+int readBack(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    braillefile::KanaText kana;
+    try {
+        braillefile::BrailleLines lines;
+        if (options.file == "-") {
+            std::string bytes;
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            lines = braillefile::readBraille(*options.from, bytes);
+        } else {
+            lines = braillefile::readBrailleFile(*options.from, options.file);
+        }
+        const auto cells = braillefile::cellNames(lines);
+        kana = braillefile::kanaOf(cells, static_cast<int32_t>(cells.size()));
+    } catch (const braillefile::BrailleFileError& e) {
+        err << "morisora-convert: " << text::toUtf8(e.message()) << '\n';
+        return e.kind() == braillefile::BrailleFileError::Kind::Limit ? kLimitExceeded
+                                                                      : kUsageOrInput;
+    }
+    std::string buffer;
+    for (const auto& line : kana.lines) {
+        if (options.utf8) {
+            buffer += text::toUtf8(line);
+            buffer += '\n';
+        } else {
+            buffer += text::encodeCp932(line);
+            buffer += "\r\n";
+        }
+    }
+    out << buffer;
+    out.flush();
+    if (kana.cellsKept) err << text::toUtf8(braillefile::kCellsKeptNotice) << '\n';
+    return kCompleted;
+}
+
 }  // namespace
 
 int runConverter(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -173,6 +269,7 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
         out << "morisora-convert " << kVersion << '\n';
         return kCompleted;
     }
+    if (options.from) return readBack(options, in, out, err);
 
     std::string bytes;
     try {
@@ -197,16 +294,9 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
     conversion::MemoryScratch scratch;
     StreamPrompter prompter(err);
     conversion::RunContext run{
-        {options.cells, 24, false}, lists, lineCount, overflowAsked, scratch, prompter};
+        {options.cells, options.lines, false}, lists, lineCount, overflowAsked, scratch, prompter};
     const auto end = conversion::runConversion(editorText, run);
-
-    std::string buffer;
-    for (int32_t i = 0; i < lineCount; ++i) {
-        buffer += renderLine(lists.compText[static_cast<size_t>(i)], options.unicode);
-        buffer += '\n';
-    }
-    out << buffer;
-    out.flush();
+    if (!writeDocument(options, lists, lineCount, out, err)) return kUsageOrInput;
 
     switch (end) {
         case conversion::RunEnd::Completed:
