@@ -1,5 +1,6 @@
 #include "braillefile/back_translation.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,18 @@ Dots patternOf(char16_t cell) {
     const auto d = cellDots(cell);
     if (!d) throw std::logic_error("a sign without a pattern");
     return *d;
+}
+
+bool isNumberCell(char16_t c) {
+    return std::find(kNumberSet.begin(), kNumberSet.end(), c) != kNumberSet.end();
+}
+
+bool isLowerLetter(char16_t c) {
+    return c >= u'a' && c <= u'z';
+}
+
+bool isLetter(char16_t c) {
+    return isLowerLetter(c) || (c >= u'A' && c <= u'Z');
 }
 
 bool isKana(char16_t c) {
