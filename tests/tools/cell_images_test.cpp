@@ -39,6 +39,8 @@ uint64_t fingerprintOfStandardSize() {
     uint64_t h = 1469598103934665603ull;
     for (auto view : {CellView::Check, CellView::Print})
         for (const auto& row : conversion::dotTable()) {
+            // The pictures of old: the braille files' own cell came later.
+            if (row.cell == u'\u2826') continue;
             const QImage image = cellImage(row.dots, view);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
