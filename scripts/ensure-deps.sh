@@ -10,6 +10,9 @@ packages=(
   libxml2-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins
+  # The analyser of the automatic translation, its system dictionary, and
+  # mecab-dict-index, which compiles our user dictionary at build time
+  libmecab-dev mecab-utils open-jtalk-mecab-naist-jdic
   # Japanese glyphs for the menus and the text, and Qt's own texts in Japanese
   fonts-ipafont-gothic qt6-translations-l10n
   # The Debian package and the checks of what it installs

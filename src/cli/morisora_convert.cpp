@@ -14,25 +14,32 @@
 #include "text/cp932.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
+#include "translation/dictionary_folder.h"
+#include "translation/mecab_analyser.h"
+#include "translation/translator.h"
 
 namespace morisora::cli {
 namespace {
 
 constexpr const char kUsage[] =
-    "Usage: morisora-convert [--cells N] [--lines N] [--encoding cp932|utf-8]\n"
-    "                        [--output names|unicode|brf|pef] [FILE]\n"
+    "Usage: morisora-convert [--auto] [--cells N] [--lines N] [--encoding cp932|utf-8]\n"
+    "                        [--output names|unicode|brf|pef|kana] [FILE]\n"
     "       morisora-convert --from brf|pef|unicode [--encoding cp932|utf-8] [FILE]\n"
     "       morisora-convert --help | --version\n"
     "\n"
     "Converts word-spaced hiragana text into Japanese braille, exactly as the\n"
     "application does on F5, and prints one braille line per output line (UTF-8).\n"
     "\n"
+    "  --auto            the input is ordinary text (kanji, katakana, digits,\n"
+    "                    letters): translate it into braille kana first\n"
     "  --cells N         cells per braille line, N >= 1 (default 32)\n"
     "  --encoding E      encoding of the input: cp932 (default, the document\n"
     "                    format) or utf-8\n"
     "  --output O        names: the cell names (default); unicode: braille\n"
     "                    patterns (U+2800 block); brf: a BRF file (Braille ASCII,\n"
-    "                    CR LF lines, a form feed between pages); pef: a PEF file\n"
+    "                    CR LF lines, a form feed between pages); pef: a PEF file;\n"
+    "                    kana: with --auto, the braille kana lines, one per\n"
+    "                    input line, unwrapped\n"
     "  --lines N         lines per page of brf and pef, N >= 1 (default 24)\n"
     "  --from F          read a braille file (brf, pef or unicode) instead of text\n"
     "                    and print it back as kana text, in the encoding of\n"
@@ -42,9 +49,10 @@ constexpr const char kUsage[] =
     "  --version         the program's version\n"
     "\n"
     "Exit status: 0 converted; 2 usage error or unreadable input; 3 stopped for\n"
-    "want of word spaces (the lines before are printed); 4 a limit exceeded.\n";
+    "want of word spaces (the lines before are printed); 4 a limit exceeded;\n"
+    "5 the dictionary of --auto cannot be opened.\n";
 
-enum class Output { Names, Unicode, Brf, Pef };
+enum class Output { Names, Unicode, Brf, Pef, Kana };
 
 struct Options {
     int16_t cells = 32;
@@ -52,6 +60,7 @@ struct Options {
     bool utf8 = false;
     Output output = Output::Names;
     std::optional<braillefile::Format> from;
+    bool autoTranslate = false;
     std::string file = "-";
     bool help = false;
     bool version = false;
@@ -92,6 +101,9 @@ Options parseArgs(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--auto") {
+            if (value) throw UsageError{"--auto takes no value"};
+            o.autoTranslate = true;
         } else if (arg == "--cells") {
             o.cells = parseCount(arg, next());
         } else if (arg == "--lines") {
@@ -114,8 +126,10 @@ Options parseArgs(const std::vector<std::string>& args) {
                 o.output = Output::Brf;
             else if (e == "pef")
                 o.output = Output::Pef;
+            else if (e == "kana")
+                o.output = Output::Kana;
             else
-                throw UsageError{"unknown output \"" + e + "\" (names, unicode, brf or pef)"};
+                throw UsageError{"unknown output \"" + e + "\" (names, unicode, brf, pef or kana)"};
         } else if (arg == "--from") {
             const std::string e = next();
             if (e == "brf")
@@ -134,6 +148,9 @@ Options parseArgs(const std::vector<std::string>& args) {
             fileSeen = true;
         }
     }
+    if (o.output == Output::Kana && !o.autoTranslate)
+        throw UsageError{"--output kana needs --auto"};
+    if (o.autoTranslate && o.from) throw UsageError{"--auto reads text, not --from a braille file"};
     return o;
 }
 
@@ -215,6 +232,21 @@ bool writeDocument(const Options& options, const conversion::RunLists& lists, in
     return true;
 }
 
+// One output line per line of the text, whatever its breaks were.
+std::string kanaLines(std::u16string_view text) {
+    std::string out;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+        if (i == text.size() && start == i) break;
+        out += text::toUtf8(text.substr(start, i - start));
+        out += '\n';
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    return out;
+}
+
 // --from: a braille file back into kana text.
 int readBack(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     braillefile::KanaText kana;
@@ -284,9 +316,24 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
         return kUsageOrInput;
     }
 
-    const std::u16string editorText = decodeInput(bytes, options.utf8);
+    std::u16string editorText = decodeInput(bytes, options.utf8);
     bytes.clear();
     bytes.shrink_to_fit();
+
+    if (options.autoTranslate) {
+        try {
+            translation::Translator translator(translation::dictionaryFolder());
+            editorText = translator.translate(editorText);
+        } catch (const translation::DictionaryError& e) {
+            err << "morisora-convert: " << e.what() << '\n';
+            return kDictionaryMissing;
+        }
+        if (options.output == Output::Kana) {
+            out << kanaLines(editorText);
+            out.flush();
+            return kCompleted;
+        }
+    }
 
     conversion::RunLists lists;
     int32_t lineCount = 0;

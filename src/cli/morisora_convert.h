@@ -12,6 +12,7 @@ enum ExitCode {
     kUsageOrInput = 2,
     kWordSpacingAbort = 3,
     kLimitExceeded = 4,
+    kDictionaryMissing = 5,
 };
 
 // The version of the program and its package.

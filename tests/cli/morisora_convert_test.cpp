@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/temp_folder.h"
+#include "translation/dictionary_folder.h"
 
 namespace morisora::cli {
 namespace {
@@ -133,6 +134,62 @@ TEST(ConverterProgram, ConvertsAFileAndWritesNoScratchFile) {
         std::string("printf 'aaaa' | '") + MORISORA_CONVERT_EXE + "' --cells 2 >/dev/null 2>&1";
     const int status = std::system(abort.c_str());
     EXPECT_EQ(WEXITSTATUS(status), kWordSpacingAbort);
+}
+
+}  // namespace
+}  // namespace morisora::cli
+
+namespace morisora::cli {
+namespace {
+
+// The in-process converter looks for the dictionary beside the test binary,
+// where there is none; these tests show it the build's.
+class AutoConverter : public ::testing::Test {
+  protected:
+    void SetUp() override { translation::overrideDictionaryFolder(MORISORA_DICTIONARY_DIR); }
+    void TearDown() override { translation::overrideDictionaryFolder(std::nullopt); }
+};
+
+TEST_F(AutoConverter, PrintsTheKanaLinesUnwrapped) {
+    const auto r = convert({kUtf8, "--auto", "--output", "kana", "--cells", "4"},
+                           "先生は東京へ行こうと思う。\r\n\nｶﾀｶﾅ");
+    EXPECT_EQ(r.status, kCompleted) << r.err;
+    EXPECT_EQ(r.out, "せんせいわ　とーきょーえ　いこーと　おもう。\n\nかたかな\n");
+}
+
+TEST_F(AutoConverter, ConvertsTheKanaIntoCells) {
+    const auto r = convert({kUtf8, "--auto"}, "学校");
+    EXPECT_EQ(r.status, kCompleted) << r.err;
+    EXPECT_EQ(r.out, "壱かっこー\n");
+}
+
+TEST_F(AutoConverter, KanaOutputNeedsAuto) {
+    const auto r = convert({kUtf8, "--output=kana"}, "あ");
+    EXPECT_EQ(r.status, kUsageOrInput);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("--auto"), std::string::npos);
+}
+
+TEST_F(AutoConverter, NamesTheMissingDictionary) {
+    test::TempFolder empty;
+    translation::overrideDictionaryFolder(empty.path());
+    const auto r = convert({kUtf8, "--auto"}, "先生");
+    EXPECT_EQ(r.status, kDictionaryMissing);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find((empty.path() / "dicrc").string()), std::string::npos) << r.err;
+}
+
+TEST(AutoConverterProgram, FindsTheDictionaryBesideItself) {
+    test::TempFolder dir;
+    std::ofstream(dir.path() / "in.txt", std::ios::binary) << "お父さん\n";
+    const std::string command = std::string("cd '") + dir.path().string() + "' && '" +
+                                MORISORA_CONVERT_EXE +
+                                "' --auto --output kana --encoding utf-8 in.txt > out.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream f(dir.path() / "out.txt");
+    std::stringstream got;
+    got << f.rdbuf();
+    EXPECT_EQ(got.str(), "おとーさん\n");
 }
 
 }  // namespace

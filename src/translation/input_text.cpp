@@ -1,0 +1,95 @@
+#include "translation/input_text.h"
+
+namespace morisora::translation {
+namespace {
+
+// U+FF66..U+FF9D in order.
+constexpr std::u16string_view kHalfwidthKana =
+    u"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモ"
+    u"ヤユヨラリルレロワン";
+static_assert(kHalfwidthKana.size() == 0xFF9D - 0xFF66 + 1);
+
+constexpr std::u16string_view kVoicable = u"カキクケコサシスセソタチツテトハヒフヘホ";
+constexpr std::u16string_view kSemiVoicable = u"ハヒフヘホ";
+
+char16_t voiced(char16_t kana) {
+    if (kana == u'ウ') return u'ヴ';
+    if (kana == u'う') return u'ゔ';
+    const auto katakana =
+        kana >= u'ぁ' && kana <= u'ゖ' ? static_cast<char16_t>(kana + 0x60) : kana;
+    if (kVoicable.find(katakana) == std::u16string_view::npos) return 0;
+    return static_cast<char16_t>(kana + 1);
+}
+
+char16_t semiVoiced(char16_t kana) {
+    const auto katakana =
+        kana >= u'ぁ' && kana <= u'ゖ' ? static_cast<char16_t>(kana + 0x60) : kana;
+    if (kSemiVoicable.find(katakana) == std::u16string_view::npos) return 0;
+    return static_cast<char16_t>(kana + 2);
+}
+
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u00A0' || c == u'\u200B' ||
+           c == u'\u2002' || c == u'\u2003' || c == u'\u2009' || c == u'\uFEFF';
+}
+
+bool isOpaque(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c >= 0xFFF0 || (c >= 0xE000 && c <= 0xF8FF);
+}
+
+}  // namespace
+
+InputText normaliseLine(std::u16string_view line) {
+    InputText in;
+    in.text.reserve(line.size());
+    in.origin.reserve(line.size() + 1);
+    in.roles.reserve(line.size());
+    auto put = [&](char16_t c, size_t at, CharRole role) {
+        in.text += c;
+        in.origin.push_back(static_cast<uint32_t>(at));
+        in.roles.push_back(role);
+    };
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        const bool low = c >= 0xDC00 && c <= 0xDFFF;
+        if (high && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF) {
+            put(c, i, CharRole::Text);
+            put(line[i + 1], i + 1, CharRole::Text);
+            ++i;
+        } else if (high || low || isOpaque(c)) {
+            put(c, i, CharRole::Opaque);
+        } else if (isBlank(c)) {
+            put(c, i, CharRole::Blank);
+        } else if (c >= 0xFF66 && c <= 0xFF9D) {
+            char16_t kana = kHalfwidthKana[c - 0xFF66];
+            const char16_t next = i + 1 < line.size() ? line[i + 1] : 0;
+            char16_t marked = 0;
+            if (next == 0xFF9E) marked = voiced(kana);
+            if (next == 0xFF9F) marked = semiVoiced(kana);
+            put(marked ? marked : kana, i, CharRole::Text);
+            if (marked) ++i;
+        } else if ((c == 0x3099 || c == 0x309A || c == 0xFF9E || c == 0xFF9F) && !in.text.empty() &&
+                   in.roles.back() == CharRole::Text) {
+            // A combining or half-width sound mark joins the kana before it.
+            const bool semi = c == 0x309A || c == 0xFF9F;
+            const char16_t marked = semi ? semiVoiced(in.text.back()) : voiced(in.text.back());
+            if (marked)
+                in.text.back() = marked;
+            else
+                put(semi ? u'\u309C' : u'\u309B', i, CharRole::Text);
+        } else if (c >= 0xFF61 && c <= 0xFF65) {
+            constexpr std::u16string_view kHalfwidthPunctuation = u"。「」、・";
+            put(kHalfwidthPunctuation[c - 0xFF61], i, CharRole::Text);
+        } else if ((c >= u'０' && c <= u'９') || (c >= u'Ａ' && c <= u'Ｚ') ||
+                   (c >= u'ａ' && c <= u'ｚ')) {
+            put(static_cast<char16_t>(c - 0xFEE0), i, CharRole::Text);
+        } else {
+            put(c, i, CharRole::Text);
+        }
+    }
+    in.origin.push_back(static_cast<uint32_t>(line.size()));
+    return in;
+}
+
+}  // namespace morisora::translation

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers as braille writes them: digits for quantities and orders, with
+// 万 億 兆 in kana, and the words that a number and its counter make.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morisora::translation {
+
+// Digits (ASCII) and kanji numerals only.
+bool isNumeral(std::u16string_view surface);
+
+// A run of numerals written in full-width digits: 二〇二六 → ２０２６,
+// 三百五十 → ３５０, 三万五千 → ３まん５０００, 1000万 → １０００まん.
+// nullopt when the run is no number (a 万 with no digit before it).
+std::optional<std::u16string> writeNumber(std::u16string_view numerals);
+
+// What a number and the counter after it make, when that is not the digits
+// and the counter's own reading: 一日 → ついたち, 二人 → ふたり, 三本 → ３ぼん.
+// number is the digits as writeNumber gives them.
+std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16string_view counter);
+
+}  // namespace morisora::translation

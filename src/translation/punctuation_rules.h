@@ -1,0 +1,32 @@
+#pragma once
+// The punctuation the cell tables know, and the spellings of it the input
+// may use. Anything else without a reading passes through (， and ． too:
+// they are as often the marks of Latin text and numbers as commas and stops).
+#include <array>
+#include <string_view>
+
+namespace morisora::translation {
+
+struct PunctuationRow {
+    char16_t input;
+    char16_t written;
+    std::u16string_view role;  // the part of speech the spacing rules see
+};
+
+// clang-format off
+inline constexpr std::array<PunctuationRow, 22> kPunctuation{{
+    {u'、', u'、', u"記号,読点"},   {u'。', u'。', u"記号,句点"},
+    {u'「', u'「', u"記号,括弧開"}, {u'」', u'」', u"記号,括弧閉"},
+    {u'『', u'『', u"記号,括弧開"}, {u'』', u'』', u"記号,括弧閉"},
+    {u'（', u'（', u"記号,括弧開"}, {u'）', u'）', u"記号,括弧閉"},
+    {u'(',  u'（', u"記号,括弧開"}, {u')',  u'）', u"記号,括弧閉"},
+    {u'《', u'《', u"記号,括弧開"}, {u'》', u'》', u"記号,括弧閉"},
+    {u'・', u'・', u"記号,一般"},   {u'…', u'…', u"記号,一般"},
+    {u'？', u'？', u"記号,一般"},   {u'?',  u'？', u"記号,一般"},
+    {u'！', u'！', u"記号,一般"},   {u'!',  u'！', u"記号,一般"},
+    {u'～', u'～', u"記号,一般"},   {u'〜', u'～', u"記号,一般"},
+    {u'＿', u'＿', u"記号,一般"},   {u'ー', u'ー', u"記号,一般"},
+}};
+// clang-format on
+
+}  // namespace morisora::translation

@@ -1,0 +1,92 @@
+#pragma once
+// The word-spacing rules: whether a blank goes between two words. Rows are
+// tried in order; the first whose conditions hold on both words decides.
+#include <array>
+#include <string_view>
+
+#include "translation/word.h"
+
+namespace morisora::translation {
+
+enum class Spacing : uint8_t {
+    Join,       // no blank
+    Blank,      // one blank
+    TwoBlanks,  // after a full stop inside a line
+    Compound,   // the parts of a compound: the mora rule decides
+};
+
+// What one side of a row asks of its word; an empty field asks nothing.
+struct WordTest {
+    enum class Kind : uint8_t { Any, Kana, Number, Latin, Symbol } kind = Kind::Any;
+    std::u16string_view pos = {};    // a prefix of the part of speech
+    std::u16string_view bases = {};  // "て|で": one of these base forms (or texts for symbols)
+    std::u16string_view conj = {};   // a part of the conjugation fields
+};
+
+struct SpacingRule {
+    const char* name;
+    WordTest before;
+    WordTest after;
+    Spacing spacing;
+};
+
+using K = WordTest::Kind;
+
+// clang-format off
+inline constexpr std::array<SpacingRule, 45> kSpacingRules{{
+    // Brackets and punctuation.
+    {"an opening bracket starts a unit",      {},                            {K::Symbol, u"記号,括弧開"},      Spacing::Blank},
+    {"inside an opening bracket",             {K::Symbol, u"記号,括弧開"},    {},                              Spacing::Join},
+    {"punctuation closes on its word",        {},                            {K::Symbol},                     Spacing::Join},
+    {"two blanks after a full stop",          {K::Symbol, {}, u"。"},          {},                              Spacing::TwoBlanks},
+    {"a blank after a comma",                 {K::Symbol, {}, u"、"},          {},                              Spacing::Blank},
+    {"a blank after ? and !",                 {K::Symbol, {}, u"？|！"},       {},                              Spacing::Blank},
+    {"a particle after a closing bracket",    {K::Symbol, u"記号,括弧閉"},    {K::Any, u"助詞"},                Spacing::Join},
+    {"a blank after a closing bracket",       {K::Symbol, u"記号,括弧閉"},    {},                              Spacing::Blank},
+    {"other symbols join",                    {K::Symbol},                   {},                              Spacing::Join},
+    // Latin letters and numbers.
+    {"letters and digits run on",             {K::Latin},                    {K::Number},                     Spacing::Join},
+    {"digits and letters run on",             {K::Number},                   {K::Latin},                      Spacing::Join},
+    {"a particle after a Latin word",         {K::Latin},                    {K::Any, u"助詞|助動詞"},          Spacing::Blank},
+    {"a Latin word in a compound",            {K::Latin},                    {K::Any, u"名詞"},                Spacing::Join},
+    {"a Latin word after a noun",             {K::Any, u"名詞"},              {K::Latin},                      Spacing::Join},
+    {"a Latin word stands apart",             {K::Latin},                    {},                              Spacing::Blank},
+    {"before a Latin word",                   {},                            {K::Latin},                      Spacing::Blank},
+    {"a counter after its number",            {K::Number},                   {K::Any, u"名詞,接尾"},           Spacing::Join},
+    {"a number after a prefix",               {K::Any, u"接頭詞"},             {K::Number},                     Spacing::Join},
+    {"a number starts a unit",                {},                            {K::Number},                     Spacing::Blank},
+    {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Blank},
+    // Prefixes, suffixes, particles and auxiliaries attach.
+    {"a prefix attaches to its word",         {K::Any, u"接頭詞"},             {},                              Spacing::Join},
+    {"a title after a name stands apart",     {},                            {K::Any, u"名詞,接尾,人名"},       Spacing::Blank},
+    {"a suffix attaches",                     {},                            {K::Any, u"名詞,接尾"},           Spacing::Join},
+    {"a verb suffix attaches",                {},                            {K::Any, u"動詞,接尾"},           Spacing::Join},
+    {"an adjective suffix attaches",          {},                            {K::Any, u"形容詞,接尾"},         Spacing::Join},
+    {"a particle attaches",                   {},                            {K::Any, u"助詞"},                Spacing::Join},
+    {"an auxiliary verb attaches",            {},                            {K::Any, u"助動詞"},              Spacing::Join},
+    // After て and で the auxiliary verbs and adjectives stand apart.
+    {"an auxiliary verb after te",            {K::Any, u"助詞,接続助詞", u"て|で"}, {K::Any, u"動詞,非自立"},     Spacing::Blank},
+    {"an auxiliary adjective after te",       {K::Any, u"助詞,接続助詞", u"て|で"}, {K::Any, u"形容詞,非自立"},   Spacing::Blank},
+    {"other auxiliary verbs attach",          {},                            {K::Any, u"動詞,非自立"},         Spacing::Join},
+    {"other auxiliary adjectives attach",     {},                            {K::Any, u"形容詞,非自立"},       Spacing::Join},
+    // Formal nouns stand apart, but not those that work as particles.
+    {"yo-u after kono, sono, ano, dono",     {K::Any, u"連体詞", u"この|その|あの|どの"}, {K::Any, u"名詞,非自立", u"よう"}, Spacing::Join},
+    {"nominalising no and n attach",          {},                            {K::Any, u"名詞,非自立", u"の|ん|みたい"}, Spacing::Join},
+    {"a formal noun stands apart",            {},                            {K::Any, u"名詞,非自立"},         Spacing::Blank},
+    // Compounds.
+    {"surname and given name",                {K::Any, u"名詞,固有名詞,人名,姓"}, {K::Any, u"名詞,固有名詞,人名,名"}, Spacing::Blank},
+    {"a compound verb stays joined",          {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立"},           Spacing::Join},
+    {"a compound adjective stays joined",     {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"形容詞,自立"},         Spacing::Join},
+    {"the parts of a compound noun",          {K::Any, u"名詞"},              {K::Any, u"名詞"},                Spacing::Compound},
+    // Everything else: an independent word starts a unit.
+    {"a noun starts a unit",                  {},                            {K::Any, u"名詞"},                Spacing::Blank},
+    {"a verb starts a unit",                  {},                            {K::Any, u"動詞"},                Spacing::Blank},
+    {"an adjective starts a unit",            {},                            {K::Any, u"形容詞"},              Spacing::Blank},
+    {"an adverb starts a unit",               {},                            {K::Any, u"副詞"},                Spacing::Blank},
+    {"an adnominal starts a unit",            {},                            {K::Any, u"連体詞"},              Spacing::Blank},
+    {"a conjunction or interjection",         {},                            {K::Any, u"接続詞|感動詞|フィラー"},  Spacing::Blank},
+    {"a word with no analysis starts a unit", {},                            {K::Kana, u""},                  Spacing::Blank},
+}};
+// clang-format on
+
+}  // namespace morisora::translation

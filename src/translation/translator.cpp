@@ -1,0 +1,435 @@
+#include "translation/translator.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "translation/input_text.h"
+#include "translation/kana.h"
+#include "translation/mecab_analyser.h"
+#include "translation/numbers.h"
+#include "translation/punctuation_rules.h"
+#include "translation/spacing_rules.h"
+#include "translation/spelling.h"
+#include "translation/word.h"
+
+namespace morisora::translation {
+namespace {
+
+// A morpheme with the original characters it stands for; or a blank or a
+// character that the analyser never sees.
+struct Piece {
+    enum class Kind : uint8_t { Morpheme, Blank, Opaque } kind;
+    Morpheme m;
+    std::u16string original;
+};
+
+bool startsWith(std::u16string_view s, std::u16string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+// "a|b|c" holds s.
+bool oneOf(std::u16string_view list, std::u16string_view s) {
+    while (true) {
+        const size_t bar = list.find(u'|');
+        if (list.substr(0, bar) == s) return true;
+        if (bar == std::u16string_view::npos) return false;
+        list.remove_prefix(bar + 1);
+    }
+}
+
+bool posIs(std::u16string_view list, std::u16string_view pos) {
+    while (true) {
+        const size_t bar = list.find(u'|');
+        if (startsWith(pos, list.substr(0, bar))) return true;
+        if (bar == std::u16string_view::npos) return false;
+        list.remove_prefix(bar + 1);
+    }
+}
+
+bool holds(const WordTest& t, const Word& w) {
+    switch (t.kind) {
+        case K::Any:
+            break;
+        case K::Kana:
+            if (w.kind != WordKind::Kana) return false;
+            break;
+        case K::Number:
+            if (w.kind != WordKind::Number) return false;
+            break;
+        case K::Latin:
+            if (w.kind != WordKind::Latin) return false;
+            break;
+        case K::Symbol:
+            if (w.kind != WordKind::Symbol) return false;
+            break;
+    }
+    if (!t.pos.empty() && !posIs(t.pos, w.pos)) return false;
+    if (!t.bases.empty() && !oneOf(t.bases, w.base)) return false;
+    if (!t.conj.empty() && w.conj.find(t.conj) == std::u16string_view::npos) return false;
+    return true;
+}
+
+const PunctuationRow* punctuation(std::u16string_view surface) {
+    if (surface.size() != 1) return nullptr;
+    for (const PunctuationRow& row : kPunctuation)
+        if (row.input == surface[0]) return &row;
+    return nullptr;
+}
+
+bool allLatin(std::u16string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char16_t c) { return isAsciiLetter(c); });
+}
+
+bool allAsciiDigits(std::u16string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char16_t c) { return isAsciiDigit(c); });
+}
+
+int kanjiCount(std::u16string_view s) {
+    int n = 0;
+    for (char16_t c : s)
+        if (isKanji(c)) ++n;
+    return n;
+}
+
+bool isNumberPiece(const Piece& p) {
+    return p.kind == Piece::Kind::Morpheme && isNumeral(p.m.surface) &&
+           (startsWith(p.m.pos, u"名詞,数") || allAsciiDigits(p.m.surface));
+}
+
+bool isDigitSeparator(const Piece& p) {
+    return p.kind == Piece::Kind::Morpheme && p.m.surface.size() == 1 &&
+           std::u16string_view(u",.，．").find(p.m.surface[0]) != std::u16string_view::npos;
+}
+
+// Kana as written, with the iteration marks ゝ ゞ spelt out.
+std::u16string kanaOf(std::u16string_view surface) {
+    std::u16string out = toHiragana(surface);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if ((out[i] == u'ゝ' || out[i] == u'ゞ') && i > 0) {
+            char16_t repeated = out[i - 1];
+            if (out[i] == u'ゞ' &&
+                vowelOf(static_cast<char16_t>(repeated + 1)) == vowelOf(repeated))
+                repeated = static_cast<char16_t>(repeated + 1);
+            out[i] = repeated;
+        }
+    }
+    return out;
+}
+
+Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) {
+    Word w;
+    w.kind = WordKind::Kana;
+    w.text = std::move(text);
+    w.pos = p.m.pos;
+    w.conj = p.m.conj;
+    w.base = p.m.base;
+    w.morae = moraCount(w.text);
+    w.sinoPart = kanjiCount(surface) >= 2;
+    return w;
+}
+
+std::vector<std::u16string_view> splitParts(std::u16string_view s) {
+    std::vector<std::u16string_view> parts;
+    while (true) {
+        const size_t colon = s.find(u':');
+        parts.push_back(s.substr(0, colon));
+        if (colon == std::u16string_view::npos) return parts;
+        s.remove_prefix(colon + 1);
+    }
+}
+
+bool symbolsOnly(std::u16string_view s) {
+    for (char16_t c : s)
+        if (isKanji(c) || isKana(c) || isAsciiLetter(c) || isAsciiDigit(c)) return false;
+    return true;
+}
+
+// The words of one morpheme: one, or one for each part of a compound the
+// dictionary gives as "イッシン:フラン".
+void morphemeWords(const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    if (const PunctuationRow* row = punctuation(m.surface)) {
+        Word w;
+        w.kind = WordKind::Symbol;
+        w.text = std::u16string(1, row->written);
+        w.base = w.text;
+        w.pos = row->role;
+        words.push_back(std::move(w));
+        return;
+    }
+    if (allLatin(m.surface)) {
+        Word w;
+        w.kind = WordKind::Latin;
+        w.text = m.surface;
+        w.pos = u"名詞,固有名詞";
+        words.push_back(std::move(w));
+        return;
+    }
+    // Symbols pass through, even those the dictionary reads (〒, ×): the
+    // conversion's tables or the transcriber decide what they become.
+    if (startsWith(m.pos, u"記号") || symbolsOnly(m.surface)) {
+        Word w = kanaWord(p, p.original, m.surface);
+        w.kind = WordKind::Symbol;
+        if (!startsWith(m.pos, u"記号")) w.pos = u"記号,一般";
+        words.push_back(std::move(w));
+        return;
+    }
+    if (!m.reading.empty()) {
+        const auto readings = splitParts(m.reading);
+        auto spoken = splitParts(m.pronunciation);
+        const auto bases = splitParts(m.base);
+        if (spoken.size() != readings.size()) spoken.assign(readings.size(), {});
+        bool kana = true;
+        for (auto r : readings) kana = kana && isAllKana(r);
+        if (kana) {
+            for (size_t k = 0; k < readings.size(); ++k) {
+                const auto surface =
+                    readings.size() == bases.size() ? bases[k] : std::u16string_view(m.surface);
+                Word w = kanaWord(p, spellReading(readings[k], spoken[k]), surface);
+                w.compoundPart = k > 0;
+                words.push_back(std::move(w));
+            }
+            return;
+        }
+    }
+    if (isAllKana(m.surface)) {
+        words.push_back(kanaWord(p, kanaOf(m.surface), m.surface));
+        return;
+    }
+    // No reading: the characters go on as they came, in the word's place.
+    words.push_back(kanaWord(p, p.original, m.surface));
+}
+
+// Numerals from pieces[i] on; how many pieces they took, 0 when no number.
+size_t numberWord(const std::vector<Piece>& pieces, size_t i, Word& out) {
+    size_t j = i;
+    std::u16string numerals;
+    bool separated = false;
+    while (j < pieces.size()) {
+        if (isNumberPiece(pieces[j])) {
+            numerals += pieces[j].m.surface;
+            ++j;
+        } else if (j > i && isDigitSeparator(pieces[j]) && j + 1 < pieces.size() &&
+                   allAsciiDigits(pieces[j + 1].m.surface) &&
+                   allAsciiDigits(pieces[j - 1].m.surface)) {
+            numerals += pieces[j].original;
+            separated = true;
+            ++j;
+        } else {
+            break;
+        }
+    }
+    if (j == i) return 0;
+    std::u16string written;
+    if (separated) {
+        // Digit groups and decimals: the digits in full width, the marks as they came.
+        for (char16_t c : numerals)
+            written += isAsciiDigit(c) ? static_cast<char16_t>(c - u'0' + u'０') : c;
+    } else if (auto number = writeNumber(numerals)) {
+        written = std::move(*number);
+    } else {
+        return 0;
+    }
+    out = Word{};
+    out.kind = WordKind::Number;
+    out.pos = u"名詞,数";
+    out.text = std::move(written);
+    out.morae = moraCount(out.text);
+    return j - i;
+}
+
+std::vector<Word> wordsOf(const std::vector<Piece>& pieces) {
+    std::vector<Word> words;
+    words.reserve(pieces.size());
+    for (size_t i = 0; i < pieces.size();) {
+        const Piece& p = pieces[i];
+        if (p.kind == Piece::Kind::Blank) {
+            Word w;
+            w.kind = WordKind::Blank;
+            w.text = std::u16string(1, kWordSpace);
+            words.push_back(std::move(w));
+            ++i;
+            continue;
+        }
+        if (p.kind == Piece::Kind::Opaque) {
+            Word w;
+            w.kind = WordKind::PassThrough;
+            w.text = p.original;
+            words.push_back(std::move(w));
+            ++i;
+            continue;
+        }
+        Word number;
+        if (const size_t taken = numberWord(pieces, i, number)) {
+            i += taken;
+            if (i < pieces.size() && pieces[i].kind == Piece::Kind::Morpheme &&
+                startsWith(pieces[i].m.pos, u"名詞,接尾,助数詞")) {
+                if (auto counted = writeCounted(number.text, pieces[i].m.surface)) {
+                    number.text = std::move(*counted);
+                    number.pos = u"名詞,数";
+                    ++i;
+                }
+            }
+            words.push_back(std::move(number));
+            continue;
+        }
+        const size_t first = words.size();
+        morphemeWords(p, words);
+        // The auxiliary う of volition and guess lengthens the vowel before it
+        // (いこう → いこー, でしょう → でしょー).
+        Word& w = words[first];
+        if (w.text == u"う" && startsWith(w.pos, u"助動詞") && first > 0 &&
+            !words[first - 1].text.empty()) {
+            const char v = vowelOf(words[first - 1].text.back());
+            if (v == 'o' || v == 'u') w.text = std::u16string(1, kLongVowel);
+        }
+        ++i;
+    }
+    return words;
+}
+
+Spacing spacingBetween(const Word& before, const Word& after) {
+    for (const SpacingRule& rule : kSpacingRules)
+        if (holds(rule.before, before) && holds(rule.after, after)) return rule.spacing;
+    return Spacing::Join;
+}
+
+std::u16string writeWords(const std::vector<Word>& words) {
+    std::u16string out;
+    int groupMorae = 0;
+    bool groupSino = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        if (w.kind == WordKind::Blank) {
+            out += kWordSpace;
+            groupMorae = 0;
+            continue;
+        }
+        Spacing spacing = Spacing::Join;
+        const bool afterBlank = i == 0 || words[i - 1].kind == WordKind::Blank;
+        // Characters passed through stay where they were, with no blank invented.
+        // A word cannot begin with ー or a small kana: the analyser cut an
+        // unknown word there.
+        const bool continues =
+            !w.text.empty() && (w.text[0] == kLongVowel || isSmallKana(w.text[0]));
+        if (!afterBlank && !continues && w.kind != WordKind::PassThrough &&
+            words[i - 1].kind != WordKind::PassThrough)
+            spacing = w.compoundPart ? Spacing::Compound : spacingBetween(words[i - 1], w);
+        if (spacing == Spacing::Compound) {
+            const bool beforeShort = groupMorae <= 2 && !groupSino;
+            const bool afterShort = w.morae <= 2 && !w.sinoPart;
+            spacing = beforeShort || afterShort ? Spacing::Join : Spacing::Blank;
+        }
+        if (spacing == Spacing::Join) {
+            groupMorae += w.morae;
+            groupSino = groupSino || w.sinoPart;
+        } else {
+            out += kWordSpace;
+            if (spacing == Spacing::TwoBlanks) out += kWordSpace;
+            groupMorae = w.morae;
+            groupSino = w.sinoPart;
+        }
+        out += w.text;
+    }
+    // A line ends with its last word; the blanks it had at its end stay.
+    return out;
+}
+
+}  // namespace
+
+std::u16string translateLine(Analyser& analyser, std::u16string_view line) {
+    const InputText in = normaliseLine(line);
+    std::vector<Piece> pieces;
+    std::vector<Morpheme> morphemes;
+    auto original = [&](size_t from, size_t to) {
+        return std::u16string(line.substr(in.origin[from], in.origin[to] - in.origin[from]));
+    };
+    for (size_t i = 0; i < in.text.size();) {
+        if (in.roles[i] != CharRole::Text) {
+            Piece p{in.roles[i] == CharRole::Blank ? Piece::Kind::Blank : Piece::Kind::Opaque,
+                    {},
+                    original(i, i + 1)};
+            pieces.push_back(std::move(p));
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < in.text.size() && in.roles[end] == CharRole::Text) ++end;
+        analyser.analyse(std::u16string_view(in.text).substr(i, end - i), morphemes);
+        size_t covered = i;
+        for (Morpheme& m : morphemes) {
+            // Whatever the analyser skipped is not lost.
+            if (i + m.begin > covered)
+                pieces.push_back({Piece::Kind::Opaque, {}, original(covered, i + m.begin)});
+            covered = i + m.end;
+            std::u16string characters = original(i + m.begin, i + m.end);
+            pieces.push_back({Piece::Kind::Morpheme, std::move(m), std::move(characters)});
+        }
+        if (covered < end) pieces.push_back({Piece::Kind::Opaque, {}, original(covered, end)});
+        i = end;
+    }
+    return writeWords(wordsOf(pieces));
+}
+
+Translator::Translator(const std::filesystem::path& dictionary)
+    : model_(MecabModel::open(dictionary)) {
+    analysers_.push_back(std::make_unique<MecabAnalyser>(model_));
+}
+
+Translator::~Translator() = default;
+
+Analyser& Translator::analyser(size_t worker) {
+    while (analysers_.size() <= worker)
+        analysers_.push_back(std::make_unique<MecabAnalyser>(model_));
+    return *analysers_[worker];
+}
+
+std::u16string Translator::translate(std::u16string_view text) {
+    std::lock_guard lock(mutex_);
+    // Lines and the breaks after them.
+    struct Line {
+        std::u16string_view text;
+        std::u16string_view lineBreak;
+    };
+    std::vector<Line> lines;
+    for (size_t i = 0;;) {
+        size_t end = i;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+        size_t next = end;
+        if (end < text.size())
+            next += text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1;
+        lines.push_back({text.substr(i, end - i), text.substr(end, next - end)});
+        if (next >= text.size()) break;
+        i = next;
+    }
+    std::vector<std::u16string> out(lines.size());
+    // Small texts on the calling thread; long ones in as many slices as there are cores.
+    constexpr size_t kParallelFrom = 20000;
+    const size_t cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const size_t workers = text.size() < kParallelFrom ? 1 : std::min(cores, lines.size());
+    for (size_t w = 0; w < workers; ++w) analyser(w);
+    auto work = [&](size_t w) {
+        Analyser& a = *analysers_[w];
+        for (size_t k = w; k < lines.size(); k += workers) out[k] = translateLine(a, lines[k].text);
+    };
+    if (workers == 1) {
+        work(0);
+    } else {
+        std::vector<std::thread> threads;
+        for (size_t w = 0; w < workers; ++w) threads.emplace_back(work, w);
+        for (auto& t : threads) t.join();
+    }
+    std::u16string result;
+    size_t total = 0;
+    for (size_t k = 0; k < lines.size(); ++k) total += out[k].size() + lines[k].lineBreak.size();
+    result.reserve(total);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        result += out[k];
+        result += lines[k].lineBreak;
+    }
+    return result;
+}
+
+}  // namespace morisora::translation

@@ -1,0 +1,31 @@
+#pragma once
+// A word of the translated line: what is written for one morpheme (or one
+// number, blank or character passed through), and what the spacing rules
+// look at.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace morisora::translation {
+
+enum class WordKind : uint8_t {
+    Kana,         // a word with a reading, or kana as written
+    Number,       // digits, 万 億 兆 in kana
+    Latin,        // Latin letters, kept as letters
+    Symbol,       // punctuation of the tables, or a symbol passed through
+    Blank,        // the input's own space
+    PassThrough,  // a character with no reading and no place in a word
+};
+
+struct Word {
+    WordKind kind = WordKind::Kana;
+    std::u16string text;      // what is written
+    std::u16string_view pos;  // the analyser's, empty when none
+    std::u16string_view conj;
+    std::u16string base;
+    int morae = 0;
+    bool sinoPart = false;      // two kanji or more: a part of a compound even when short
+    bool compoundPart = false;  // a later part of a word the dictionary gives in parts
+};
+
+}  // namespace morisora::translation

@@ -1,0 +1,212 @@
+// The translation rules on analyses written by hand: each row names the rule
+// it shows.
+#include <gtest/gtest.h>
+
+#include "text/utf8.h"
+#include "translation/fake_analyser.h"
+#include "translation/input_text.h"
+#include "translation/spelling.h"
+#include "translation/translator.h"
+
+namespace morisora::translation {
+namespace {
+
+using testing::FakeAnalyser;
+using testing::Given;
+
+// clang-format off
+const std::vector<Given> kWords = {
+    {u"先生", u"名詞,一般,*,*", u"センセイ", u"センセー"},
+    {u"は", u"助詞,係助詞,*,*", u"ハ", u"ワ"},
+    {u"東京", u"名詞,固有名詞,地域,一般", u"トウキョウ", u"トーキョー"},
+    {u"へ", u"助詞,格助詞,一般,*", u"ヘ", u"エ"},
+    {u"を", u"助詞,格助詞,一般,*", u"ヲ", u"オ"},
+    {u"と", u"助詞,格助詞,引用,*", u"ト"},
+    {u"が", u"助詞,格助詞,一般,*", u"ガ"},
+    {u"行こ", u"動詞,自立,*,*", u"イコ", u"イコ", u"行く", u"五段・カ行促音便,未然ウ接続"},
+    {u"う", u"助動詞,*,*,*", u"ウ", u"ウ", u"う", u"不変化型,基本形"},
+    {u"思う", u"動詞,自立,*,*", u"オモウ", u"オモウ", u"思う", u"五段・ワ行促音便,基本形"},
+    {u"大きい", u"形容詞,自立,*,*", u"オオキイ", u"オーキイ"},
+    {u"お父さん", u"名詞,一般,*,*", u"オトウサン", u"オトーサン"},
+    {u"鼻血", u"名詞,一般,*,*", u"ハナヂ", u"ハナジ"},
+    {u"映画", u"名詞,一般,*,*", u"エイガ", u"エーガ"},
+    {u"読ん", u"動詞,自立,*,*", u"ヨン", u"ヨン", u"読む", u"五段・マ行,連用タ接続"},
+    {u"で", u"助詞,接続助詞,*,*", u"デ"},
+    {u"いる", u"動詞,非自立,*,*", u"イル", u"イル", u"いる", u"一段,基本形"},
+    {u"勉強", u"名詞,サ変接続,*,*", u"ベンキョウ", u"ベンキョー"},
+    {u"する", u"動詞,自立,*,*", u"スル", u"スル", u"する", u"サ変・スル,基本形"},
+    {u"こと", u"名詞,非自立,一般,*", u"コト"},
+    {u"の", u"名詞,非自立,一般,*", u"ノ"},
+    {u"だ", u"助動詞,*,*,*", u"ダ"},
+    {u"ない", u"形容詞,自立,*,*", u"ナイ"},
+    {u"山田", u"名詞,固有名詞,人名,姓", u"ヤマダ"},
+    {u"太郎", u"名詞,固有名詞,人名,名", u"タロウ", u"タロー"},
+    {u"さん", u"名詞,接尾,人名,*", u"サン"},
+    {u"お", u"接頭詞,名詞接続,*,*", u"オ"},
+    {u"茶", u"名詞,一般,*,*", u"チャ"},
+    {u"子供", u"名詞,一般,*,*", u"コドモ"},
+    {u"たち", u"名詞,接尾,一般,*", u"タチ"},
+    {u"国際", u"名詞,一般,*,*", u"コクサイ"},
+    {u"連合", u"名詞,サ変接続,*,*", u"レンゴウ", u"レンゴー"},
+    {u"駅", u"名詞,一般,*,*", u"エキ"},
+    {u"前", u"名詞,副詞可能,*,*", u"マエ"},
+    {u"広場", u"名詞,一般,*,*", u"ヒロバ"},
+    {u"一心不乱", u"名詞,形容動詞語幹,*,*", u"イッシン:フラン", u"イッシン:フラン", u"一心:不乱"},
+    {u"思い", u"動詞,自立,*,*", u"オモイ", u"オモイ", u"思う", u"五段・ワ行促音便,連用形"},
+    {u"出す", u"動詞,自立,*,*", u"ダス", u"ダス", u"出す", u"五段・サ行,基本形"},
+    {u"テレビ", u"名詞,一般,*,*", u"テレビ"},
+    {u"カタカナ", u"名詞,一般,*,*"},
+    {u"ガギ", u"名詞,一般,*,*"},
+    {u"CD", u"名詞,一般,*,*"},
+    {u"嫩", u"名詞,一般,*,*"},
+    {u"〒", u"記号,一般,*,*", u"ユウビンバンゴウ"},
+    {u"\U0001F600", u"記号,一般,*,*"},
+    {u"\uFF9E", u"記号,一般,*,*"},
+    {u"、", u"記号,読点,*,*", u"、"},
+    {u"。", u"記号,句点,*,*", u"。"},
+    {u"「", u"記号,括弧開,*,*", u"「"},
+    {u"」", u"記号,括弧閉,*,*", u"」"},
+    {u"二", u"名詞,数,*,*", u"ニ"},
+    {u"〇", u"名詞,数,*,*", u"レイ"},
+    {u"六", u"名詞,数,*,*", u"ロク"},
+    {u"三", u"名詞,数,*,*", u"サン"},
+    {u"百", u"名詞,数,*,*", u"ヒャク"},
+    {u"五", u"名詞,数,*,*", u"ゴ"},
+    {u"十", u"名詞,数,*,*", u"ジュウ", u"ジュー"},
+    {u"一", u"名詞,数,*,*", u"イチ"},
+    {u"万", u"名詞,数,*,*", u"マン"},
+    {u"1", u"名詞,数,*,*"},
+    {u"500", u"名詞,数,*,*"},
+    {u",", u"名詞,サ変接続,*,*"},
+    {u"年", u"名詞,接尾,助数詞,*", u"ネン"},
+    {u"円", u"名詞,接尾,助数詞,*", u"エン"},
+    {u"日", u"名詞,接尾,助数詞,*", u"ニチ"},
+    {u"本", u"名詞,接尾,助数詞,*", u"ホン"},
+    {u"第", u"接頭詞,数接続,*,*", u"ダイ"},
+};
+
+struct Case {
+    const char* name;
+    std::u16string_view input;
+    std::u16string_view kana;
+};
+
+const Case kSpelling[] = {
+    {"particle ha is written wa",         u"先生は",      u"せんせいわ"},
+    {"particle he is written e",          u"東京へ",      u"とーきょーえ"},
+    {"particle wo stays wo",              u"茶を",        u"ちゃを"},
+    {"long u of the o row is a mark",     u"お父さん",    u"おとーさん"},
+    {"a verb's u stays",                  u"思う",        u"おもう"},
+    {"i after the e row stays",           u"映画",        u"えいが"},
+    {"oo stays where it is spelt",        u"大きい",      u"おおきい"},
+    {"di where the spelling has it",      u"鼻血",        u"はなぢ"},
+    {"auxiliary u lengthens the vowel",   u"行こう",      u"いこー"},
+    {"katakana is written in hiragana",   u"テレビ",      u"てれび"},
+    {"half-width katakana",               u"ｶﾀｶﾅ",        u"かたかな"},
+    {"half-width voiced marks join",      u"ｶﾞｷﾞ",        u"がぎ"},
+};
+
+const Case kSpacing[] = {
+    {"particles and auxiliaries attach",  u"先生は東京へ行こうと思う", u"せんせいわ　とーきょーえ　いこーと　おもう"},
+    {"an auxiliary verb after te",        u"読んでいる",  u"よんで　いる"},
+    {"a noun and suru stand apart",       u"勉強する",    u"べんきょー　する"},
+    {"a formal noun and nai stand apart", u"勉強することがない", u"べんきょー　する　ことが　ない"},
+    {"nominalising no attaches",          u"思うのだ",    u"おもうのだ"},
+    {"surname, given name and title",     u"山田太郎さん", u"やまだ　たろー　さん"},
+    {"the prefix o attaches",             u"お茶",        u"おちゃ"},
+    {"a suffix attaches",                 u"子供たち",    u"こどもたち"},
+    {"compound parts of three morae",     u"国際連合",    u"こくさい　れんごー"},
+    {"a part of two morae stays joined",  u"駅前",        u"えきまえ"},
+    {"a joined pair is a long part",      u"駅前広場",    u"えきまえ　ひろば"},
+    {"the dictionary's compound parts",   u"一心不乱",    u"いっしん　ふらん"},
+    {"a compound verb stays joined",      u"思い出す",    u"おもいだす"},
+    {"two blanks after a full stop",      u"先生は。先生は", u"せんせいわ。　　せんせいわ"},
+    {"one blank after a comma",           u"先生は、先生は", u"せんせいわ、　せんせいわ"},
+    {"a particle after a closing bracket", u"「先生」と思う", u"「せんせい」と　おもう"},
+    {"the input's own blanks stay",       u"先生　は",    u"せんせい　わ"},
+    {"no blank at the ends",              u"「先生」。",  u"「せんせい」。"},
+};
+
+const Case kNumbers[] = {
+    {"a year in digits",                  u"二〇二六年",  u"２０２６ねん"},
+    {"multipliers summed",                u"三百五十円",  u"３５０えん"},
+    {"ten thousand in kana",              u"三万五百円",  u"３まん５００えん"},
+    {"a day of the month in kana",        u"一日",        u"ついたち"},
+    {"a counter's sound after a digit",   u"三本",        u"３ぼん"},
+    {"ASCII digits in full width",        u"1,500円",     u"１,５００えん"},
+    {"full-width digits",                 u"１５００円",  u"１５００えん"},
+    {"a number after a prefix",           u"第三",        u"だい３"},
+};
+
+const Case kLetters[] = {
+    {"Latin letters kept",                u"CD",          u"CD"},
+    {"full-width letters made ASCII",     u"ＣＤ",        u"CD"},
+    {"a particle after a Latin word",     u"CDを",        u"CD　を"},
+    {"a Latin word in a compound",        u"CDテレビ",    u"CDてれび"},
+};
+
+const Case kPassThrough[] = {
+    {"a kanji with no reading",           u"嫩",          u"嫩"},
+    {"a symbol the dictionary reads",     u"〒",          u"〒"},
+    {"an emoji",                          u"先生\U0001F600", u"せんせい\U0001F600"},
+    {"NUL",                               std::u16string_view(u"先生\0は", 4), std::u16string_view(u"せんせい\0わ", 6)},
+    {"a control character",               u"先生\x1bは",  u"せんせい\x1bわ"},
+    {"a lone surrogate",                  u"先生\xD800",  u"せんせい\xD800"},
+    {"a lone half-width sound mark",      u"\uFF9E",      u"\uFF9E"},
+};
+// clang-format on
+
+void check(const Case* begin, const Case* end) {
+    FakeAnalyser analyser(kWords);
+    for (const Case* c = begin; c != end; ++c) {
+        SCOPED_TRACE(c->name);
+        EXPECT_EQ(text::toUtf8(translateLine(analyser, c->input)), text::toUtf8(c->kana));
+    }
+}
+
+TEST(TranslationRules, Spelling) {
+    check(std::begin(kSpelling), std::end(kSpelling));
+}
+TEST(TranslationRules, Spacing) {
+    check(std::begin(kSpacing), std::end(kSpacing));
+}
+TEST(TranslationRules, Numbers) {
+    check(std::begin(kNumbers), std::end(kNumbers));
+}
+TEST(TranslationRules, Letters) {
+    check(std::begin(kLetters), std::end(kLetters));
+}
+TEST(TranslationRules, PassThrough) {
+    check(std::begin(kPassThrough), std::end(kPassThrough));
+}
+
+TEST(TranslationRules, SpellingOfReadingAndPronunciation) {
+    struct Row {
+        const char* name;
+        std::u16string_view reading, spoken, written;
+    };
+    const Row rows[] = {
+        {"kou", u"コウコウ", u"コーコー", u"こーこー"},
+        {"yuu", u"ユウキ", u"ユーキ", u"ゆーき"},
+        {"ei", u"センセイ", u"センセー", u"せんせい"},
+        {"iu", u"イウ", u"ユー", u"いう"},
+        {"no pronunciation", u"ガッコウ", u"", u"がっこう"},
+        {"loanword", u"コーヒー", u"コーヒー", u"こーひー"},
+        {"vu", u"ヴァイオリン", u"ヴァイオリン", u"う\u309Bぁいおりん"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(text::toUtf8(spellReading(r.reading, r.spoken)), text::toUtf8(r.written));
+    }
+}
+
+TEST(TranslationInput, KeepsThePlaceOfEveryCharacter) {
+    const InputText in = normaliseLine(u"ｶﾞＡ\x01 ");
+    EXPECT_EQ(text::toUtf8(in.text), text::toUtf8(u"ガA\x01 "));
+    EXPECT_EQ(in.origin, (std::vector<uint32_t>{0, 2, 3, 4, 5}));
+    EXPECT_EQ(in.roles, (std::vector<CharRole>{CharRole::Text, CharRole::Text, CharRole::Opaque,
+                                               CharRole::Blank}));
+}
+
+}  // namespace
+}  // namespace morisora::translation

@@ -1,0 +1,66 @@
+// The stage on MeCab and the dictionary the build made.
+#include "translation/translator.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+#include "text/utf8.h"
+#include "translation/mecab_analyser.h"
+
+namespace morisora::translation {
+namespace {
+
+std::string translated(std::u16string_view text) {
+    static Translator translator(MORISORA_DICTIONARY_DIR);
+    return text::toUtf8(translator.translate(text));
+}
+
+TEST(Translator, OrdinarySentences) {
+    struct Row {
+        const char* name;
+        std::u16string_view text, kana;
+    };
+    const Row rows[] = {
+        {"readings, particles and long vowels", u"先生は東京へ行こうと思う。",
+         u"せんせいわ　とーきょーえ　いこーと　おもう。"},
+        {"names and a year", u"山田太郎さんは二〇二六年に三百五十円の本を買った。",
+         u"やまだ　たろー　さんわ　２０２６ねんに　３５０えんの　ほんを　かった。"},
+        {"te and an auxiliary, a noun and suru", u"本を読んでいる。勉強する。",
+         u"ほんを　よんで　いる。　　べんきょー　する。"},
+        {"half-width kana and letters", u"ﾃﾚﾋﾞとＣＤ", u"てれびと　CD"},
+        {"words that are numbers", u"一つ一般", u"ひとつ　いっぱん"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
+TEST(Translator, KeepsTheLineBreaks) {
+    EXPECT_EQ(translated(u"先生\r\n\r\n先生\n先生\r"), "せんせい\r\n\r\nせんせい\nせんせい\r");
+    EXPECT_EQ(translated(u""), "");
+}
+
+TEST(Translator, LongTextsInParallelAsLineByLine) {
+    std::u16string text;
+    for (int i = 0; i < 4000; ++i) text += u"先生は東京へ行こうと思う。\r\n山田さん\r\n";
+    const std::string whole = translated(text);
+    std::string expected;
+    for (int i = 0; i < 4000; ++i)
+        expected += "せんせいわ　とーきょーえ　いこーと　おもう。\r\nやまだ　さん\r\n";
+    EXPECT_EQ(whole, expected);
+}
+
+TEST(Translator, NamesTheMissingDictionaryFile) {
+    morisora::test::TempFolder folder;
+    try {
+        Translator translator(folder.path());
+        FAIL() << "opened an empty folder";
+    } catch (const DictionaryError& e) {
+        EXPECT_NE(std::string(e.what()).find("dicrc"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(folder.path().string()), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace morisora::translation
