@@ -42,8 +42,7 @@ frmMain* frmMain::load() {
 }
 
 void frmMain::Form_Load() {
-    mdlEdit::gCharsPerLine = 32;
-    mdlEdit::gLinesPerPage = 24;
+    mdlEdit::resetGlobals();
     platform::setApplicationTitle(mdlEdit::kAppTitle);
     setWindowTitle(platform::applicationTitle());
     app::NewDocument();

@@ -5,6 +5,7 @@
 #include "braille/cell_picture.h"
 #include "braille/frmTenji.h"
 #include "layout/braille_layout.h"
+#include "layout/braille_printout.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
@@ -25,8 +26,9 @@ void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t s
                                  window.lstTenji, {gTopLine, gDrawX, gDrawY}, canvas);
     }
     if (!drawn)
-        platform::msgBox(kNoCellImageMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
-                         kAppTitle);
+        platform::msgBox(QString::fromUtf16(layout::kMissingCellMessage.data(),
+                                            layout::kMissingCellMessage.size()),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Warning, kAppTitle);
 }
 
 }  // namespace

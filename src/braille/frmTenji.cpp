@@ -101,10 +101,6 @@ QList<QMenu*> frmTenji::menus() const {
     return {mnuFile, mnuView, mnuHelp};
 }
 
-std::filesystem::path frmTenji::printImageFolder() {
-    return braille::printImageSet();
-}
-
 void frmTenji::Form_Load() {
     platform::LoadedWindows::instance().load(this);
     // Moving the bar from its design position draws the empty page.

@@ -42,12 +42,9 @@ class frmTenji : public platform::MdiChild {
     conversion::RunLists runLists;
     std::vector<std::u16string>& lstCompText = runLists.compText;  // the braille document
     std::vector<std::u16string>& lstBaseText = runLists.baseText;  // the source lines
-    std::u16string& txtDammy = runLists.unitBuffer;
     std::vector<std::filesystem::path> lstTenji;  // pictures of the page being drawn
     std::vector<std::filesystem::path> lstPrint;  // pictures of the cells being printed
     QImage imgTenji;                              // the cell picture loaded last
-    // Where the printout takes its pictures from: tenP in the program folder.
-    static std::filesystem::path printImageFolder();
 
     QMenu* mnuFile;
     QAction* mnuClose;
@@ -87,6 +84,5 @@ class frmTenji : public platform::MdiChild {
 inline const QString kReverseCaption = QStringLiteral("印刷用に反転して表示(&R)");
 inline const QString kToPrintViewCaption = QStringLiteral("印刷用に反転して表示");
 inline const QString kToCheckViewCaption = QStringLiteral("確認用に反転して表示");
-inline const QString kNoCellImageMessage = QStringLiteral("対応していない文字が入力されています");
 
 }  // namespace morisora

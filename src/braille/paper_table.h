@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "conversion/braille_format.h"
+
 namespace morisora::braille {
 
 struct Paper {
@@ -13,12 +15,12 @@ struct Paper {
 };
 
 inline constexpr std::array<Paper, 4> kPapers{{
-    {u"A4用紙（縦）", 32, 24},
+    // The first paper takes the default format at its largest.
+    {u"A4用紙（縦）", conversion::kDefaultCharsPerLine, conversion::kDefaultLinesPerPage},
     {u"B5用紙（縦）", 26, 20},
     {u"A5用紙（縦）", 22, 16},
     {u"はがき（縦）", 16, 12},
 }};
-static_assert(kPapers.size() == 4, "the dialog lists four papers");
 
 // The smallest cells per line and lines per page, whatever the paper.
 inline constexpr int16_t kFormatMinimum = 10;

@@ -14,7 +14,6 @@ class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    QColor backColor() const { return backColor_; }
     // Setting the background clears the drawing, as clearing does.
     void setBackColor(const QColor& colour);
     void cls();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/braille_format.h"
 #include "conversion/dot_table.h"
 
 namespace morisora::braillefile {
@@ -63,8 +64,8 @@ std::string writePef(const BrailleLines& lines, int cellsPerLine, int linesPerPa
 std::string writeUnicodeText(const BrailleLines& lines);
 
 struct FileLayout {
-    int cellsPerLine = 32;
-    int linesPerPage = 24;
+    int cellsPerLine = conversion::kDefaultCharsPerLine;
+    int linesPerPage = conversion::kDefaultLinesPerPage;
 };
 std::string writeBrailleFile(Format format, const BrailleLines& lines, const FileLayout& layout,
                              const PefHead& head);

@@ -55,8 +55,8 @@ constexpr const char kUsage[] =
 enum class Output { Names, Unicode, Brf, Pef, Kana };
 
 struct Options {
-    int16_t cells = 32;
-    int16_t lines = conversion::RunSettings{}.linesPerPage;
+    int16_t cells = conversion::kDefaultCharsPerLine;
+    int16_t lines = conversion::kDefaultLinesPerPage;
     bool utf8 = false;
     Output output = Output::Names;
     std::optional<braillefile::Format> from;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/braille_format.h"
 #include "conversion/scratch_file.h"
 
 namespace morisora::conversion {
@@ -34,8 +35,8 @@ inline constexpr int32_t kSourceLineLimit = 32767;
 inline constexpr int32_t kBrailleLineLimit = 32767;
 
 struct RunSettings {
-    int16_t charsPerLine = 32;  // at least 1
-    int16_t linesPerPage = 24;
+    int16_t charsPerLine = kDefaultCharsPerLine;  // at least 1
+    int16_t linesPerPage = kDefaultLinesPerPage;
     bool warnOverflow = false;
 };
 

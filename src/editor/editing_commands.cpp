@@ -2,6 +2,7 @@
 // font and colour dialogs.
 #include "editor/editing_commands.h"
 
+#include <QFontInfo>
 #include <string_view>
 
 #include "app/mdlEdit.h"
@@ -44,14 +45,16 @@ void prepareColorDialog(platform::CommonDialog& dialog) {
     dialog.Flags = CCRGBInit | CCFullOpen | CCShowHelp;
 }
 
-// Cancel is reported as an error; it, and any other failure, ends the
-// command here without a message.
+// Cancel is reported as an error and ends the command here without a word.
+// Anything else that fails on the way ends it too, with nothing changed,
+// and is logged so that it does not go unnoticed.
 template <typename Command>
-void trapped(Command command) {
+void trapped(const char* name, Command command) {
     try {
         command();
     } catch (const platform::DialogCancelled&) {
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qWarning("%s: %s", name, e.what());
     }
 }
 
@@ -69,12 +72,15 @@ void convertSelection(platform::TextBox& box, text::CharConversion conversion) {
 }
 
 void chooseFont(platform::TextBox& box, platform::CommonDialog& dialog) {
-    trapped([&] {
+    trapped("chooseFont", [&] {
         dialog.CancelError = true;
         dialog.Flags = CFScreenFonts | CFPrinterFonts;
         const QFont current = box.font();
-        dialog.FontName = current.family();
-        dialog.FontSize = current.pointSizeF();
+        // The family the box really shows: it asks for a Windows name that
+        // is only a substitution here, which the font dialog cannot find.
+        const QFontInfo shown(current);
+        dialog.FontName = shown.family();
+        dialog.FontSize = current.pointSizeF() > 0 ? current.pointSizeF() : shown.pointSizeF();
         dialog.FontBold = current.bold();
         dialog.FontItalic = current.italic();
         dialog.ShowFont();
@@ -88,7 +94,7 @@ void chooseFont(platform::TextBox& box, platform::CommonDialog& dialog) {
 }
 
 void chooseForeColor(platform::TextBox& box, platform::CommonDialog& dialog) {
-    trapped([&] {
+    trapped("chooseForeColor", [&] {
         prepareColorDialog(dialog);
         // Not preset: it opens on the colour the dialog holds from its last use.
         dialog.ShowColor();
@@ -97,7 +103,7 @@ void chooseForeColor(platform::TextBox& box, platform::CommonDialog& dialog) {
 }
 
 void chooseBackColor(platform::TextBox& box, platform::CommonDialog& dialog) {
-    trapped([&] {
+    trapped("chooseBackColor", [&] {
         prepareColorDialog(dialog);
         dialog.Color = box.BackColor();
         dialog.ShowColor();

@@ -244,7 +244,6 @@ void frmEdit::mnuPageStyle_Click() {
     printing::ShowPrinterSetup();
 }
 void frmEdit::mnuConvert_Click() {
-    gCheckView = true;
     braille::ConvertToBraille();
 }
 void frmEdit::mnuTenStyle_Click() {

@@ -61,14 +61,6 @@ class BrailleTest : public AppTest {
     void SetUp() override {
         writeTestPictures(program.path());
         text::setProgramFolder(program.path());
-        using namespace mdlEdit;
-        gBrailleLineCount = 0;
-        gTopLine = 0;
-        gCheckView = false;
-        gOverflowAsked = false;
-        gWarnOverflow = false;
-        gFormatSet = false;
-        gPaperIndex = 0;
         AppTest::SetUp();
     }
 

@@ -2,6 +2,8 @@
 // font and colour dialogs, from the editor's menus.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -189,7 +191,10 @@ TEST_F(EditingCommandsTest, TheFontDialogStartsOnTheBoxsFontAndOkSetsIt) {
     const DialogCall& call = dialogs.calls()[0];
     EXPECT_EQ(call.kind, DialogKind::Font);
     EXPECT_EQ(call.flags, 3);
-    EXPECT_EQ(call.font.name, QStringLiteral("ＭＳ ゴシック"));
+    // The font the box really shows, under a name the font dialog can find
+    // in its list (the box asks for a substituted Windows name).
+    EXPECT_EQ(call.font.name, QFontInfo(box->font()).family());
+    EXPECT_TRUE(QFontDatabase::families().contains(call.font.name)) << call.font.name.toStdString();
     EXPECT_DOUBLE_EQ(call.font.size, 11.25);
     EXPECT_FALSE(call.font.bold);
     EXPECT_FALSE(call.font.italic);
@@ -215,6 +220,27 @@ TEST_F(EditingCommandsTest, CancellingTheFontOrAColourDialogChangesNothing) {
     EXPECT_EQ(box->ForeColor(), fore);
     EXPECT_EQ(box->BackColor(), back);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(EditingCommandsTest, ADialogThatFailsChangesNothingAndIsLogged) {
+    const QFont font = box->font();
+    const QColor fore = box->ForeColor();
+    const QColor back = box->BackColor();
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { logged << m; });
+    for (QAction* item : {e->mnuFont, e->mnuStrColor, e->mnuBackColor}) {
+        dialogs.fail();
+        item->trigger();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(box->font(), font);
+    EXPECT_EQ(box->ForeColor(), fore);
+    EXPECT_EQ(box->BackColor(), back);
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_EQ(logged.size(), 3) << logged.join(u'\n').toStdString();
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("the dialog failed")));
 }
 
 // The common dialog's colour is never reset: the text colour dialog starts

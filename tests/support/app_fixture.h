@@ -24,7 +24,7 @@ class AppTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        resetGlobals();
+        mdlEdit::resetGlobals();
         platform::setEndApplicationHook([this] { ended = true; });
         frame = frmMain::load();
         frame->activateWindow();
@@ -42,10 +42,9 @@ class AppTest : public ::testing::Test {
 
     static void resetGlobals() {
         using namespace mdlEdit;
+        mdlEdit::resetGlobals();
         gCharsPerLine = 0;  // start-up must set these
         gLinesPerPage = 0;
-        gEditorOnly = false;
-        gFilePath.clear();
     }
 
     // Lets closed windows go, as the event loop would.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/common_dialog.h"
@@ -33,6 +34,8 @@ class ScriptedCommonDialog : public platform::CommonDialogBackend {
     void chooseFont(const platform::FontValues& f) { replies_.push_back({true, {}, false, {}, f}); }
     void confirm() { replies_.push_back({true, {}, false, {}, {}}); }
     void cancel() { replies_.push_back({false, {}, false, {}, {}}); }
+    // The next dialog fails on the way with an exception of its own.
+    void fail() { replies_.push_back({false, {}, false, {}, {}, true}); }
     bool allAnswered() const { return replies_.empty(); }
 
     const std::vector<DialogCall>& calls() const { return calls_; }
@@ -79,6 +82,7 @@ class ScriptedCommonDialog : public platform::CommonDialogBackend {
         bool readOnly;
         QColor color;
         platform::FontValues font;
+        bool throws = false;
     };
     Reply next() {
         if (replies_.empty()) {
@@ -87,6 +91,7 @@ class ScriptedCommonDialog : public platform::CommonDialogBackend {
         }
         Reply r = replies_.front();
         replies_.pop_front();
+        if (r.throws) throw std::runtime_error("the dialog failed");
         return r;
     }
     std::deque<Reply> replies_;
