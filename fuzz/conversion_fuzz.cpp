@@ -105,7 +105,7 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     }
     if (end == RunEnd::Stopped) check(prompter.warnings[0] == kStoppedMessage, "stop message");
     if (end == RunEnd::Aborted)
-        check(prompter.warnings[0] == kWordSpacingMessage, "word-spacing message");
+        check(prompter.warnings[0].starts_with(kWordSpacingMessage), "word-spacing message");
     if (end == RunEnd::LimitExceeded) {
         const auto& m = prompter.warnings[0];
         check(m == kTooManySourceLinesMessage || m == kTooManyBrailleLinesMessage ||

@@ -15,6 +15,33 @@ namespace {
 
 using namespace mdlEdit;
 
+// The message names the cell the page stopped at: the character, its code
+// point, its braille line and the source line it came from.
+QString missingPictureMessage(const frmTenji& window, const std::filesystem::path& imageSet) {
+    QString m = QString::fromUtf16(layout::kMissingCellMessage.data(),
+                                   qsizetype(layout::kMissingCellMessage.size()));
+    const auto line = static_cast<size_t>(std::max(gTopLine, 0));
+    if (line >= window.lstCompText.size()) return m;
+    const std::u16string& cells = window.lstCompText[line];
+    const auto at = layout::cellWithoutPicture(cells, imageSet);
+    if (!at) return m;
+    char32_t code = cells[*at];
+    size_t length = 1;
+    if (QChar::isHighSurrogate(cells[*at]) && *at + 1 < cells.size() &&
+        QChar::isLowSurrogate(cells[*at + 1])) {
+        code = QChar::surrogateToUcs4(cells[*at], cells[*at + 1]);
+        length = 2;
+    }
+    const QString shown = QChar::isPrint(code)
+                              ? QString::fromUtf16(cells.data() + *at, qsizetype(length))
+                              : QString();
+    const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, u'0');
+    m += QStringLiteral("\n文字「%1」(U+%2)　点字の%3行目").arg(shown, hex).arg(line + 1);
+    if (line < window.runLists.sourceLine.size())
+        m += QStringLiteral("　テキストの%1行目").arg(window.runLists.sourceLine[line] + 1);
+    return m;
+}
+
 void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t startColumn,
               layout::Direction direction) {
     window.picTenji->cls();
@@ -26,9 +53,8 @@ void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t s
                                  window.lstTenji, {gTopLine, gDrawX, gDrawY}, canvas);
     }
     if (!drawn)
-        platform::msgBox(QString::fromUtf16(layout::kMissingCellMessage.data(),
-                                            layout::kMissingCellMessage.size()),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Warning, kAppTitle);
+        platform::msgBox(missingPictureMessage(window, imageSet), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Warning, kAppTitle);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "conversion/conversion_run.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "conversion/cell_tables.h"
@@ -22,7 +23,9 @@ class Wrapper {
   public:
     explicit Wrapper(RunContext& run) : run_(run), n_(run.settings.charsPerLine) {}
 
-    WrapEnd wrap(std::u16string_view s) {
+    // The cells of the source line `source`.
+    WrapEnd wrap(std::u16string_view s, int32_t source) {
+        source_ = source;
         size_t pos = 0;
         while (pos < s.size()) {
             if (overflowQuestionDue() && !askOverflow()) return WrapEnd::Stopped;
@@ -34,7 +37,8 @@ class Wrapper {
                 // The last blank among the first N + 1 cells.
                 const size_t p = s.substr(pos, n_ + 1).rfind(kBlank);
                 if (p == std::u16string_view::npos) {
-                    run_.prompter.warn(kWordSpacingMessage);
+                    run_.prompter.warn(
+                        wordSpacingMessage(source_, run_.lists.baseText[size_t(source_)]));
                     return WrapEnd::Aborted;
                 }
                 take = p + 1 <= n_ ? p + 1 : n_;  // a blank at N + 1 is dropped
@@ -65,20 +69,38 @@ class Wrapper {
 
     void store(std::u16string_view line) {
         auto& doc = run_.lists.compText;
+        auto& from = run_.lists.sourceLine;
         const auto index = static_cast<size_t>(run_.brailleLineCount);
         if (doc.size() < index) doc.resize(index);
         if (doc.size() == index)
             doc.emplace_back(line);
         else
             doc[index].assign(line);
+        if (from.size() < doc.size()) from.resize(doc.size(), -1);
+        from[index] = source_;
         ++run_.brailleLineCount;
     }
 
     RunContext& run_;
     size_t n_;
+    int32_t source_ = 0;
 };
 
 }  // namespace
+
+std::u16string wordSpacingMessage(int32_t sourceLine, std::u16string_view text) {
+    std::u16string m(kWordSpacingMessage);
+    m += u"\n";
+    m += kLineTooLongHead;  // テキストの
+    m += decimal(int64_t{sourceLine} + 1);
+    m += u"行目: ";
+    size_t shown = std::min(text.size(), kAbortPlaceShown);
+    // Never cut a surrogate pair in two.
+    if (shown < text.size() && shown > 0 && (text[shown - 1] & 0xFC00) == 0xD800) --shown;
+    m += text.substr(0, shown);
+    if (shown < text.size()) m += u'…';
+    return m;
+}
 
 std::vector<std::u16string> sourceLines(std::vector<std::u16string> lines) {
     // Take off the quote added in front of the text and the one after it.
@@ -115,6 +137,7 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
     // Most source lines give one braille line or more; growing the list as
     // it goes would move every line stored so far, again and again.
     lists.compText.reserve(static_cast<size_t>(run.brailleLineCount) + count);
+    lists.sourceLine.reserve(lists.compText.capacity());
     Wrapper wrapper(run);
     std::u16string cells;
     for (size_t i = 0; i < count; ++i) {
@@ -127,7 +150,7 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
             run.prompter.warn(message);
             return RunEnd::LimitExceeded;
         }
-        switch (wrapper.wrap(cells)) {
+        switch (wrapper.wrap(cells, static_cast<int32_t>(i))) {
             case WrapEnd::Done:
                 break;
             case WrapEnd::Stopped:

@@ -19,6 +19,10 @@ inline constexpr std::u16string_view kStoppedMessage = u"点訳を中止しま�
 inline constexpr std::u16string_view kWordSpacingMessage =
     u"ひょっとして、分かち書きをしてないのではありませんか？　処理が重たくなるので点訳を中止します"
     u"。";
+// The word-spacing message goes on with where the run stopped: the source
+// line's number and its start, kAbortPlaceShown characters at most.
+inline constexpr size_t kAbortPlaceShown = 20;
+std::u16string wordSpacingMessage(int32_t sourceLine, std::u16string_view text);
 inline constexpr std::u16string_view kTooManySourceLinesMessage =
     u"テキストが32767行を超えているため点訳できません。テキストを分けて点訳してください。";
 inline constexpr std::u16string_view kTooManyBrailleLinesMessage =
@@ -44,6 +48,7 @@ struct RunSettings {
 struct RunLists {
     std::vector<std::u16string> baseText;  // the source lines
     std::vector<std::u16string> compText;  // the braille document
+    std::vector<int32_t> sourceLine;       // of each braille line: its index in baseText
     std::u16string unitBuffer;             // units of the line being converted
 };
 

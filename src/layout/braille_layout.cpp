@@ -86,6 +86,16 @@ std::optional<std::filesystem::path> cellImagePath(const std::filesystem::path& 
     return path;
 }
 
+std::optional<size_t> cellWithoutPicture(std::u16string_view line,
+                                         const std::filesystem::path& imageSet) {
+    std::error_code ec;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto path = cellImagePath(imageSet, line[i]);
+        if (!path || !std::filesystem::is_regular_file(*path, ec)) return i;
+    }
+    return std::nullopt;
+}
+
 bool drawPage(const std::vector<std::u16string>& document, const std::filesystem::path& imageSet,
               int32_t startColumn, Direction direction, std::vector<std::filesystem::path>& paths,
               DrawState state, CellCanvas& canvas) {

@@ -27,6 +27,10 @@ inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 4;
 std::string imageSetName(ImageSet set, int scale);
 
+// Where a line's first cell without a picture in the set is, if it has one.
+std::optional<size_t> cellWithoutPicture(std::u16string_view line,
+                                         const std::filesystem::path& imageSet);
+
 // A picture's own size, in twips.
 struct PictureSize {
     int32_t width = 0;

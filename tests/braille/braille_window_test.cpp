@@ -109,7 +109,10 @@ TEST_F(BrailleWindowTest, AMissingPictureStopsThePageThereWithOneMessage) {
     convert(QStringLiteral("あい\r\nう\r\nいアう\r\nあ"));
     ASSERT_EQ(boxes.shown().size(), 1u);
     const auto& box = boxes.shown()[0];
-    EXPECT_EQ(box.text, QStringLiteral("対応していない文字が入力されています"));
+    // The long-standing text first, then where: the cell, its braille line,
+    // and its source line.
+    EXPECT_EQ(box.text, QStringLiteral("対応していない文字が入力されています\n"
+                                       "文字「ア」(U+30A2)　点字の3行目　テキストの3行目"));
     EXPECT_EQ(box.icon, platform::MsgIcon::Warning);
     EXPECT_EQ(box.title, QStringLiteral("もりそら For Windows"));
 
@@ -124,6 +127,16 @@ TEST_F(BrailleWindowTest, AMissingPictureStopsThePageThereWithOneMessage) {
     EXPECT_EQ(mdlEdit::gDrawY, 2 * 480);
     // The document itself is complete.
     EXPECT_EQ(tenji()->lstCompText.size(), 4u);
+}
+
+TEST_F(BrailleWindowTest, TheMessageCountsSourceLinesApartFromBrailleLines) {
+    // An empty source line gives no braille line.
+    boxes.answer(MsgAnswer::Ok);
+    convert(QStringLiteral("あ\r\n\r\nいアう"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("対応していない文字が入力されています\n"
+                             "文字「ア」(U+30A2)　点字の2行目　テキストの3行目"));
 }
 
 TEST_F(BrailleWindowTest, CapitalAndSmallLettersShareOnePicture) {

@@ -145,7 +145,25 @@ TEST_F(Run, WordSpacingAbortKeepsTheLinesStoredBefore) {
     EXPECT_EQ(document(), (std::vector<std::u16string>{u"あい", cellsOf(repeat(u"a", 10) + u"_")}));
     EXPECT_EQ(lineCount, 2);
     ASSERT_EQ(prompter.warnings.size(), 1u);
-    EXPECT_EQ(prompter.warnings[0], kWordSpacingMessage);
+    // The long-standing text first, then the source line and its start.
+    EXPECT_EQ(prompter.warnings[0], std::u16string(kWordSpacingMessage) + u"\nテキストの2行目: " +
+                                        cellsOf(repeat(u"a", 10) + u"_" + repeat(u"a", 9)) + u"…");
+}
+
+TEST(WordSpacingMessage, ShowsAShortLineWholeAndKeepsSurrogatePairsWhole) {
+    const std::u16string head = std::u16string(kWordSpacingMessage) + u"\nテキストの";
+    EXPECT_EQ(wordSpacingMessage(0, u"あいう"), head + u"1行目: あいう");
+    const std::u16string pairAtTheCut = repeat(u"あ", 19) + u"\U0002000B" + u"い";
+    EXPECT_EQ(wordSpacingMessage(41, pairAtTheCut), head + u"42行目: " + repeat(u"あ", 19) + u"…");
+}
+
+TEST_F(Run, EveryBrailleLineKnowsItsSourceLine) {
+    const std::u16string text =
+        u"あい\r\n" + cellsOf(repeat(u"a", 20) + u"_" + repeat(u"a", 20)) + u"\r\n\r\nう";
+    ASSERT_EQ(convert(text), RunEnd::Completed);
+    // An empty source line gives no braille line: the numbers skip it.
+    ASSERT_EQ(lineCount, 4);
+    EXPECT_EQ(lists.sourceLine, (std::vector<int32_t>{0, 1, 1, 3}));
 }
 
 TEST_F(Run, ThirtyThreeCellsWithoutABlankAbort) {
