@@ -68,7 +68,8 @@ TEST(Converter, WordSpacingAbortPrintsTheLinesBefore) {
     EXPECT_EQ(r.out, "あ\n");
     EXPECT_EQ(r.err,
               "ひょっとして、分かち書きをしてないのではありませんか？　"
-              "処理が重たくなるので点訳を中止します。\n");
+              "処理が重たくなるので点訳を中止します。\n"
+              "テキストの2行目: いいい\n");
 }
 
 TEST(Converter, LimitExceededSaysSo) {
