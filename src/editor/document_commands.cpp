@@ -25,7 +25,7 @@ using platform::cdl::OFNReadOnly;
 
 QString reasonOf(const std::exception& e) {
     if (const auto* f = dynamic_cast<const text::FileError*>(&e))
-        return QString::fromLocal8Bit(f->reason());
+        return QString::fromStdString(f->reason());
     return QString::fromLocal8Bit(e.what());
 }
 
