@@ -12,3 +12,17 @@ for b in morisora-bench morisora-gui-bench morisora-editing-bench; do
     "build-bench/bench/$b" "$@"
   fi
 done
+
+# The automatic translation as a user runs it: one process on a document of
+# ordinary sentences, and twice that, for the time and the peak memory.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "== morisora-convert --auto --output kana, whole process =="
+for chars in 700000 1400000; do
+  build-bench/bench/make-ordinary-text "$chars" "$work/ordinary.txt"
+  /usr/bin/time -f "$chars characters: %e s, peak RSS %M KB" \
+    build-bench/src/morisora-convert --auto --output kana --encoding utf-8 "$work/ordinary.txt" >/dev/null
+done
+
+echo "== automatic translation on the development cases =="
+scripts/score-autotrans.py --converter build-bench/src/morisora-convert --failures 20

@@ -15,6 +15,9 @@ int cp932OneInput(const uint8_t* data, size_t size);
 // A whole conversion run on arbitrary text with arbitrary settings.
 int conversionOneInput(const uint8_t* data, size_t size);
 
+// The automatic translation stage on arbitrary text.
+int translationOneInput(const uint8_t* data, size_t size);
+
 // A broken invariant. Aborts (what the fuzzer catches) unless a test has
 // installed a handler of its own.
 [[noreturn]] void fail(std::string_view what);

@@ -30,7 +30,7 @@ void PrintTo(const SavedInput& input, std::ostream* out) {
 std::vector<SavedInput> savedInputs() {
     std::vector<SavedInput> inputs;
     for (const char* kind : {"regressions", "corpus"}) {
-        for (const char* target : {"cp932", "conversion"}) {
+        for (const char* target : {"cp932", "conversion", "translation"}) {
             const fs::path folder = fs::path(MORISORA_FUZZ_DIR) / kind / target;
             if (!fs::is_directory(folder)) continue;
             for (const auto& entry : fs::directory_iterator(folder)) {
@@ -61,6 +61,8 @@ TEST_P(SavedInputTest, KeepsEveryInvariant) {
     try {
         if (GetParam().target == "cp932")
             cp932OneInput(data, bytes.size());
+        else if (GetParam().target == "translation")
+            translationOneInput(data, bytes.size());
         else
             conversionOneInput(data, bytes.size());
     } catch (const std::exception& e) {

@@ -13,6 +13,8 @@ packages=(
   # The analyser of the automatic translation, its system dictionary, and
   # mecab-dict-index, which compiles our user dictionary at build time
   libmecab-dev mecab-utils open-jtalk-mecab-naist-jdic
+  # the time and peak memory of the whole-process benchmark
+  time
   # Japanese glyphs for the menus and the text, and Qt's own texts in Japanese
   fonts-ipafont-gothic qt6-translations-l10n
   # The Debian package and the checks of what it installs

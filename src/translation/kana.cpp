@@ -6,8 +6,12 @@ std::u16string toHiragana(std::u16string_view kana) {
     std::u16string out;
     out.reserve(kana.size());
     for (char16_t c : kana) {
-        if (c == u'ヴ') {
+        if (c == u'ヴ' || c == u'ゔ') {
             out += u"う\u309B";
+        } else if (c >= u'ヷ' && c <= u'ヺ') {
+            // ワ゛ ヰ゛ ヱ゛ ヲ゛: the voiced sound mark after the plain kana.
+            out += u"わゐゑを"[c - u'ヷ'];
+            out += u'\u309B';
         } else if (c == u'ヵ') {
             out += u'か';
         } else if (c == u'ヶ') {
