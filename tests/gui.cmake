@@ -6,6 +6,8 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(gui_tests support/gui_test_main.cpp ${MORISORA_GUI_TEST_SOURCES})
 target_include_directories(gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(gui_tests PRIVATE morisora_gui Qt6::Test GTest::gtest)
+target_compile_definitions(gui_tests PRIVATE
+  MORISORA_DICTIONARY_DIR="$<TARGET_FILE_DIR:morisora-convert>/mecab-dic")
 add_dependencies(gui_tests cell_images)
 gtest_discover_tests(gui_tests
   DISCOVERY_TIMEOUT 60

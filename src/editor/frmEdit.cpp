@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "braille/braille_commands.h"
+#include "braille/translate_command.h"
 #include "editor/document_files.h"
 #include "editor/editing_commands.h"
 #include "editor/editor_commands.h"
@@ -87,6 +88,8 @@ void frmEdit::buildMenus() {
     mnuBraille = newMenu(this, "mnuBraille", QStringLiteral("点字(&B)"));
     mnuConvert =
         addItem(mnuBraille, "mnuConvert", QStringLiteral("点字にコンバート(&C)"), Qt::Key_F5);
+    mnuAutoKana =
+        addItem(mnuBraille, "mnuAutoKana", QStringLiteral("自動点訳用かなに変換(&K)"), Qt::Key_F6);
     mnuTenStyle = addItem(mnuBraille, "mnuTenStyle", QStringLiteral("点字文書の書式(&S)"));
 
     mnuHelp = newMenu(this, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
@@ -119,6 +122,7 @@ void frmEdit::connectMenus() {
         {mnuStrColor, &frmEdit::mnuStrColor_Click},
         {mnuBackColor, &frmEdit::mnuBackColor_Click},
         {mnuConvert, &frmEdit::mnuConvert_Click},
+        {mnuAutoKana, &frmEdit::mnuAutoKana_Click},
         {mnuTenStyle, &frmEdit::mnuTenStyle_Click},
         {mnuVar, &frmEdit::mnuVar_Click},
     };
@@ -245,6 +249,9 @@ void frmEdit::mnuPageStyle_Click() {
 }
 void frmEdit::mnuConvert_Click() {
     braille::ConvertToBraille();
+}
+void frmEdit::mnuAutoKana_Click() {
+    braille::TranslateToBrailleKana();
 }
 void frmEdit::mnuTenStyle_Click() {
     braille::ShowBrailleFormat();

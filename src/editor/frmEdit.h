@@ -54,6 +54,7 @@ class frmEdit : public platform::MdiChild {
     QAction* mnuBackColor;
     QMenu* mnuBraille;
     QAction* mnuConvert;
+    QAction* mnuAutoKana;
     QAction* mnuTenStyle;
     QMenu* mnuHelp;
     QAction* mnuVar;
@@ -87,6 +88,7 @@ class frmEdit : public platform::MdiChild {
     void mnuStrColor_Click();
     void mnuBackColor_Click();
     void mnuConvert_Click();
+    void mnuAutoKana_Click();
     void mnuTenStyle_Click();
     void mnuVar_Click();
 };

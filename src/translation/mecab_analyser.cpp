@@ -77,7 +77,7 @@ std::shared_ptr<MecabModel> MecabModel::open(const std::filesystem::path& folder
     for (const char* name : kRequiredFiles) {
         const auto file = folder / name;
         if (!std::filesystem::exists(file, ec))
-            throw DictionaryError("the dictionary file " + file.string() + " is missing");
+            throw DictionaryError("自動点訳の辞書ファイル " + file.string() + " がありません。");
     }
     // As separate arguments, so that a folder with blanks in its name works.
     std::string program = "morisora", d = "-d", dir = folder.string(), u = "-u",
@@ -86,8 +86,8 @@ std::shared_ptr<MecabModel> MecabModel::open(const std::filesystem::path& folder
     MeCab::Model* model = MeCab::createModel(5, argv);
     if (!model) {
         const char* why = MeCab::getLastError();
-        throw DictionaryError("the dictionary in " + folder.string() +
-                              " cannot be opened: " + (why ? why : "unknown error"));
+        throw DictionaryError("自動点訳の辞書 " + folder.string() + " を開けません。" +
+                              (why ? std::string("\n") + why : std::string()));
     }
     return std::shared_ptr<MecabModel>(new MecabModel(model));
 }
@@ -117,7 +117,7 @@ MecabAnalyser::MecabAnalyser(std::shared_ptr<MecabModel> model)
     state_->tagger.reset(model_->model().createTagger());
     state_->lattice.reset(model_->model().createLattice());
     if (!state_->tagger || !state_->lattice)
-        throw DictionaryError("the analyser cannot be started");
+        throw DictionaryError("自動点訳の解析を始められません。");
 }
 
 MecabAnalyser::~MecabAnalyser() = default;

@@ -14,7 +14,8 @@ class Model;
 
 namespace morisora::translation {
 
-// The dictionary cannot be opened; what() names what is missing (UTF-8).
+// The dictionary cannot be opened; what() is the user's message naming what
+// is missing (UTF-8).
 class DictionaryError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
