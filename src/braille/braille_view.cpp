@@ -2,6 +2,7 @@
 // between them.
 #include "app/mdlEdit.h"
 #include "braille/braille_commands.h"
+#include "braille/braille_navigation.h"
 #include "braille/cell_picture.h"
 #include "braille/frmTenji.h"
 #include "layout/braille_layout.h"
@@ -55,6 +56,7 @@ void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t s
     if (!drawn)
         platform::msgBox(missingPictureMessage(window, imageSet), platform::MsgButtons::Ok,
                          platform::MsgIcon::Warning, kAppTitle);
+    UpdateBrailleStatus(window);
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void DrawBraillePage() {
 
 void DrawCheckView() {
     if (frmTenji* window = BrailleWindow())
-        drawView(*window, checkImageSet(), layout::kCheckStartColumn,
+        drawView(*window, checkImageSet(zoomScale()), layout::kCheckStartColumn,
                  layout::Direction::LeftToRight);
 }
 
@@ -85,7 +87,7 @@ void DrawPrintView() {
     frmTenji* window = BrailleWindow();
     if (!window) return;
     const double innerWidth = window->picTenji->width() * platform::twipsPerPixelX();
-    drawView(*window, printImageSet(), layout::printStartColumn(innerWidth),
+    drawView(*window, printImageSet(zoomScale()), layout::printStartColumn(innerWidth),
              layout::Direction::RightToLeft);
 }
 

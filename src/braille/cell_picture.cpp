@@ -8,11 +8,11 @@
 
 namespace morisora::braille {
 
-std::filesystem::path checkImageSet() {
-    return text::dataFolder("tenV");
+std::filesystem::path checkImageSet(int scale) {
+    return text::dataFolder(layout::imageSetName(layout::ImageSet::Check, scale));
 }
-std::filesystem::path printImageSet() {
-    return text::dataFolder("tenP");
+std::filesystem::path printImageSet(int scale) {
+    return text::dataFolder(layout::imageSetName(layout::ImageSet::Print, scale));
 }
 
 QString toQString(const std::filesystem::path& path) {

@@ -13,8 +13,9 @@
 namespace morisora::braille {
 
 // The image set folders: beside the program, or in its installed data folder.
-std::filesystem::path checkImageSet();  // tenV
-std::filesystem::path printImageSet();  // tenP
+// At a zoom scale of the window; the printer always takes the standard size.
+std::filesystem::path checkImageSet(int scale = 1);  // tenV, tenV2 ... tenV4
+std::filesystem::path printImageSet(int scale = 1);  // tenP, tenP2 ... tenP4
 
 QString toQString(const std::filesystem::path& path);
 

@@ -49,8 +49,10 @@ frmTenji* openBrailleWindow(frmMain& frame) {
     window->Form_Load();
     frame.addChild(window);
     frame.tileHorizontally();
-    // Fixed single border: the tiled size is the window's size.
+    // Fixed single border: the tiled size is the window's size, larger when
+    // the zoom's page needs it.
     window->setFixedSize(window->size());
+    window->fitToZoom();
     return window;
 }
 
@@ -88,6 +90,8 @@ void ConvertToBraille() {
             DrawBraillePage();
             window->vsTenji->setMaximum(gBrailleLineCount);
             frame->mdiArea()->setActiveSubWindow(window);
+            // The keys go to the page, and a screen reader reads its first line.
+            window->picTenji->setFocus();
             break;
         case conversion::RunEnd::Stopped:
             window->close();

@@ -1,11 +1,16 @@
 #include "braille/frmTenji.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QWheelEvent>
 
 #include "app/app_commands.h"
 #include "app/app_icon.h"
 #include "app/mdlEdit.h"
 #include "braille/braille_commands.h"
+#include "braille/braille_navigation.h"
+#include "braille/braille_page_accessible.h"
 #include "braille/braille_print.h"
 #include "braille/cell_picture.h"
 #include "layout/braille_layout.h"
@@ -35,10 +40,29 @@ void frmTenji::buildControls() {
     setWidget(client_);
     client_->installEventFilter(this);
 
-    picTenji = new braille::PictureBox(client_);
+    scrTenji = new QScrollArea(client_);
+    scrTenji->setObjectName(QStringLiteral("scrTenji"));
+    scrTenji->setFrameShape(QFrame::NoFrame);
+    scrTenji->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrTenji->setFocusPolicy(Qt::NoFocus);
+    braille::installBraillePageAccessibility();
+    picTenji = new braille::PictureBox;
     picTenji->setObjectName(QStringLiteral("picTenji"));
     platform::placeInTwips(picTenji, 0, 0, 7095, 5055);
     picTenji->setBackColor(Qt::white);
+    // The page takes the keys: a screen reader follows its line cursor.
+    picTenji->setFocusPolicy(Qt::StrongFocus);
+    picTenji->setAccessibleDescription(
+        QStringLiteral("上下の矢印キーで1行、PageUp と PageDown で1画面、Ctrl+Home と Ctrl+End "
+                       "で最初と最後の行へ移動します"));
+    picTenji->installEventFilter(this);
+    scrTenji->setWidget(picTenji);
+    setFocusProxy(picTenji);
+
+    lblStatus = new QLabel(client_);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAccessibleName(QStringLiteral("位置"));
+    lblStatus->setText(braille::statusText(0, 0, gLinesPerPage));
 
     vsTenji = new QScrollBar(Qt::Vertical, client_);
     vsTenji->setObjectName(QStringLiteral("vsTenji"));
@@ -84,6 +108,19 @@ void frmTenji::buildMenus() {
 
     mnuView = newMenu(this, "mnuView", QStringLiteral("表示(&V)"));
     mnuReverse = addItem(mnuView, "mnuReverse", kReverseCaption, Qt::CTRL | Qt::Key_R);
+    mnuView->addSeparator();
+    mnuZoomIn = addItem(mnuView, "mnuZoomIn", QStringLiteral("拡大(&I)"), Qt::CTRL | Qt::Key_Plus);
+    // Ctrl+; is where + is on a Japanese keyboard, Ctrl+= on an American one.
+    mnuZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                             QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
+                             QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuZoomOut =
+        addItem(mnuView, "mnuZoomOut", QStringLiteral("縮小(&O)"), Qt::CTRL | Qt::Key_Minus);
+    mnuZoomReset =
+        addItem(mnuView, "mnuZoomReset", QStringLiteral("標準の大きさ"), Qt::CTRL | Qt::Key_0);
+    connect(mnuZoomIn, &QAction::triggered, this, [] { braille::ZoomIn(); });
+    connect(mnuZoomOut, &QAction::triggered, this, [] { braille::ZoomOut(); });
+    connect(mnuZoomReset, &QAction::triggered, this, [] { braille::ZoomReset(); });
 
     mnuHelp = newMenu(this, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
     mnuVar = addItem(mnuHelp, "mnuVar", QStringLiteral("バージョン情報(&V)..."));
@@ -131,16 +168,93 @@ void frmTenji::unloading() {
 
 bool frmTenji::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
+    if (watched == picTenji && event->type() == QEvent::KeyPress) {
+        using braille::Move;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        std::optional<Move> move;
+        switch (key->key()) {
+            case Qt::Key_Up:
+                move = Move::LineUp;
+                break;
+            case Qt::Key_Down:
+                move = Move::LineDown;
+                break;
+            case Qt::Key_PageUp:
+                move = Move::PageUp;
+                break;
+            case Qt::Key_PageDown:
+                move = Move::PageDown;
+                break;
+            case Qt::Key_Home:
+                if (ctrl) move = Move::First;
+                break;
+            case Qt::Key_End:
+                if (ctrl) move = Move::Last;
+                break;
+            default:
+                break;
+        }
+        if (move) {
+            braille::MoveInDocument(*this, *move);
+            return true;
+        }
+    }
+    if (watched == picTenji && event->type() == QEvent::Wheel) {
+        const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+        if (steps != 0) braille::ScrollLines(*this, -steps);
+        return true;
+    }
     return platform::MdiChild::eventFilter(watched, event);
 }
 
 void frmTenji::Form_Resize() {
     if (gEditorOnly) return;
-    // The bar against the right edge at full height, the page beside it.
+    layoutPage();
+}
+
+// The bar against the right edge, the status line along the bottom, the page
+// in the rest: as large as the zoom needs, scrolled sideways when wider.
+void frmTenji::layoutPage() {
     const QSize client = client_->size();
     const int bar = platform::pixelsFromTwipsX(layout::kScrollBarWidth);
-    vsTenji->setGeometry(client.width() - bar, 0, bar, client.height());
-    picTenji->setGeometry(0, 0, std::max(0, client.width() - bar), client.height());
+    const int status = lblStatus->sizeHint().height();
+    const int height = std::max(0, client.height() - status);
+    vsTenji->setGeometry(client.width() - bar, 0, bar, height);
+    lblStatus->setGeometry(2, height, std::max(0, client.width() - 4), status);
+    scrTenji->setGeometry(0, 0, std::max(0, client.width() - bar), height);
+    const int scale = braille::zoomScale();
+    const QSize needed = braille::zoomedPageSize(scale, gCharsPerLine);
+    const QSize shown = scrTenji->size();
+    const bool wide = scale > 1 && needed.width() > shown.width();
+    const int hbar = wide ? scrTenji->horizontalScrollBar()->sizeHint().height() : 0;
+    QSize page(std::max(shown.width(), scale > 1 ? needed.width() : 0),
+               std::max(0, shown.height() - hbar));
+    if (picTenji->size() != page) picTenji->resize(page);
+}
+
+void frmTenji::fitToZoom() {
+    if (standardSize_.isEmpty()) standardSize_ = size();
+    const int scale = braille::zoomScale();
+    QSize wanted = standardSize_;
+    if (scale > 1) {
+        const QSize decoration = size() - client_->size();
+        const int bar = platform::pixelsFromTwipsX(layout::kScrollBarWidth);
+        const QSize page = braille::zoomedPageSize(scale, gCharsPerLine);
+        wanted =
+            wanted.expandedTo(page + QSize(bar, lblStatus->sizeHint().height() + bar) + decoration);
+    }
+    if (QMdiArea* area = mdiArea()) {
+        const QSize room = area->viewport()->size();
+        wanted = wanted.boundedTo(room.expandedTo(standardSize_));
+        setFixedSize(wanted);
+        // Kept inside the frame: a window grown past the bottom moves up.
+        move(std::clamp(x(), 0, std::max(0, room.width() - wanted.width())),
+             std::clamp(y(), 0, std::max(0, room.height() - wanted.height())));
+    } else {
+        setFixedSize(wanted);
+    }
+    layoutPage();
 }
 
 void frmTenji::vsTenji_Change() {

@@ -4,8 +4,10 @@
 // or the mirrored print view.
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <filesystem>
 #include <string>
@@ -33,7 +35,9 @@ class frmTenji : public platform::MdiChild {
     void closeWithoutConfirmation();
 
     braille::PictureBox* picTenji;
+    QScrollArea* scrTenji;  // the page, scrolled sideways when the zoom makes it wide
     QScrollBar* vsTenji;
+    QLabel* lblStatus;   // "行 12 / 340　ページ 1 / 15" under the page
     QPushButton* cmdUp;  // never shown
     QPushButton* cmdDown;
 
@@ -55,6 +59,18 @@ class frmTenji : public platform::MdiChild {
     QAction* mnuExit;
     QMenu* mnuView;
     QAction* mnuReverse;
+    QAction* mnuZoomIn;
+    QAction* mnuZoomOut;
+    QAction* mnuZoomReset;
+
+    // The braille line under the line cursor (0-based), and what the page
+    // last told a screen reader of it.
+    int32_t lineCursor = 0;
+    QString readingShown;
+
+    // The window's size for the zoom: its tiled size at the standard size,
+    // larger when the page is, within the frame.
+    void fitToZoom();
     QMenu* mnuHelp;
     QAction* mnuVar;
 
@@ -74,9 +90,11 @@ class frmTenji : public platform::MdiChild {
     void mnuPageStyle_Click();
     void mnuExit_Click();
     void mnuReverse_Click();
+    void layoutPage();
     void mnuVar_Click();
 
     QWidget* client_;
+    QSize standardSize_;
     bool confirmClose_ = true;
 };
 

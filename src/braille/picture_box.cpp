@@ -30,10 +30,25 @@ void PictureBox::endPainting() {
     update();
 }
 
+void PictureBox::setMarks(std::vector<int> pageEnds, QRect cursor) {
+    if (pageEnds == pageEnds_ && cursor == cursor_) return;
+    pageEnds_ = std::move(pageEnds);
+    cursor_ = cursor;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), backColor_);
     if (!image_.isNull()) p.drawPixmap(event->rect(), image_, event->rect());
+    // Grey reads on the black check page and on the white print page alike.
+    p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
+    for (int y : pageEnds_) p.drawLine(0, y, width(), y);
+    if (!cursor_.isNull()) {
+        p.setPen(QPen(hasFocus() ? QColor(0, 120, 215) : QColor(110, 110, 110), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cursor_);
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -51,6 +66,21 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
         image_ = grown;
     }
     QWidget::resizeEvent(event);
+}
+
+}  // namespace morisora::braille
+
+namespace morisora::braille {
+
+// The cursor's colour says whether the keys move it.
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 }  // namespace morisora::braille

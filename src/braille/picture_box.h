@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 namespace morisora::braille {
 
@@ -23,13 +24,23 @@ class PictureBox : public QWidget {
     QPixmap& beginPainting();
     void endPainting();
 
+    // Marks drawn over the kept drawing, never into it: where the format's
+    // pages end, and the line under the line cursor.
+    void setMarks(std::vector<int> pageEnds, QRect cursor);
+    const std::vector<int>& pageEndMarks() const { return pageEnds_; }
+    QRect cursorMark() const { return cursor_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QColor backColor_;
     QPixmap image_;
+    std::vector<int> pageEnds_;  // y of each mark, in pixels
+    QRect cursor_;
 };
 
 }  // namespace morisora::braille

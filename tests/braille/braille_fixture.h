@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "braille/braille_commands.h"
+#include "braille/braille_navigation.h"
 #include "braille/frmTenji.h"
 #include "support/app_fixture.h"
 #include "support/temp_folder.h"
@@ -43,12 +44,18 @@ inline QColor printColour(char16_t cell) {
     return {};
 }
 
+// The zoom's sets hold the same colours at 2, 3 and 4 times the size.
 inline void writeTestPictures(const std::filesystem::path& folder) {
-    for (const char* set : {"tenV", "tenP"}) {
+    const struct {
+        const char* set;
+        int scale;
+    } sets[] = {{"tenV", 1},  {"tenP", 1},  {"tenV2", 2}, {"tenP2", 2},
+                {"tenV3", 3}, {"tenP3", 3}, {"tenV4", 4}, {"tenP4", 4}};
+    for (const auto [set, scale] : sets) {
         std::filesystem::create_directories(folder / set);
         for (const auto& c : kTestCells) {
-            QImage picture(kPicWidth, kPicHeight, QImage::Format_RGB32);
-            picture.fill(QColor(std::string_view(set) == "tenV" ? c.check : c.print));
+            QImage picture(kPicWidth * scale, kPicHeight * scale, QImage::Format_RGB32);
+            picture.fill(QColor(std::string_view(set).starts_with("tenV") ? c.check : c.print));
             const QString name = QString::fromUtf16(&c.cell, 1) + ".bmp";
             const QString path = QString::fromStdString((folder / set).string()) + "/" + name;
             ASSERT_TRUE(picture.save(path, "BMP")) << path.toStdString();
@@ -61,11 +68,13 @@ class BrailleTest : public AppTest {
     void SetUp() override {
         writeTestPictures(program.path());
         text::setProgramFolder(program.path());
+        braille::setZoomScale(1);
         AppTest::SetUp();
     }
 
     void TearDown() override {
         AppTest::TearDown();
+        braille::setZoomScale(1);
         text::setProgramFolder(std::nullopt);
     }
 

@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QMenuBar>
+#include <QSettings>
+#include <QWheelEvent>
 
 #include "app/frmVar.h"
 #include "braille_fixture.h"
@@ -152,21 +155,29 @@ TEST_F(BrailleWindowTest, ThePageIsKeptAndTheLayoutFollowsTheWindow) {
     frmTenji* t = tenji();
     const QImage drawn = page();
     // Painting the window again shows the kept drawing: nothing is drawn anew.
+    // (The cursor and the page-end marks go over it, never into it.)
+    t->picTenji->setMarks({}, {});
     const QImage shown = t->picTenji->grab().toImage().convertToFormat(drawn.format());
     EXPECT_EQ(shown.copy(0, 0, 200, 100), drawn.copy(0, 0, 200, 100));
 
-    // The bar against the right edge at full height, the page beside it.
+    // The bar against the right edge, the page beside it, both down to the
+    // status line along the bottom.
     const QWidget* client = t->widget();
     const int bar = px(255);
-    EXPECT_EQ(t->vsTenji->geometry(), QRect(client->width() - bar, 0, bar, client->height()));
-    EXPECT_EQ(t->picTenji->geometry(), QRect(0, 0, client->width() - bar, client->height()));
+    const int status = t->lblStatus->height();
+    EXPECT_GT(status, 0);
+    EXPECT_EQ(t->lblStatus->geometry().bottom(), client->height() - 1);
+    EXPECT_EQ(t->vsTenji->geometry(),
+              QRect(client->width() - bar, 0, bar, client->height() - status));
+    EXPECT_EQ(t->picTenji->geometry(),
+              QRect(0, 0, client->width() - bar, client->height() - status));
     EXPECT_FALSE(t->cmdUp->isVisible());
     EXPECT_FALSE(t->cmdDown->isVisible());
 
     // Resizing moves the controls but draws nothing.
     t->setFixedSize(t->width() - 100, t->height() + 40);
     EXPECT_EQ(t->vsTenji->geometry().right(), client->width() - 1);
-    EXPECT_EQ(t->picTenji->height(), client->height());
+    EXPECT_EQ(t->picTenji->height(), client->height() - status);
     EXPECT_EQ(page().copy(0, 0, 200, 100), drawn.copy(0, 0, 200, 100));
 }
 
@@ -272,6 +283,162 @@ TEST_F(BrailleWindowTest, PrintItemPrintsTheWholeDocumentAndSetupShowsThePrinter
     EXPECT_EQ(dialogs.calls()[0].kind, DialogKind::PrintSetup);
     EXPECT_EQ(dialogs.calls()[0].flags, 64);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// --- Working in the window: the keys, the wheel, the status line, the zoom.
+
+TEST(BrailleStatus, LinesAndPagesOfTheFormat) {
+    const struct {
+        const char* name;
+        int32_t cursor, count, perPage;
+        const char16_t* text;
+    } cases[] = {
+        {"empty document", 0, 0, 24, u"行 0 / 0　ページ 0 / 0"},
+        {"first line", 0, 340, 24, u"行 1 / 340　ページ 1 / 15"},
+        {"last line of page 1", 23, 340, 24, u"行 24 / 340　ページ 1 / 15"},
+        {"first line of page 2", 24, 340, 24, u"行 25 / 340　ページ 2 / 15"},
+        {"a full last page", 47, 48, 24, u"行 48 / 48　ページ 2 / 2"},
+        {"cursor past the end reads as the last line", 99, 5, 2, u"行 5 / 5　ページ 3 / 3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(braille::statusText(c.cursor, c.count, c.perPage), QString::fromUtf16(c.text))
+            << c.name;
+}
+
+TEST_F(BrailleWindowTest, KeysMoveTheLineCursorAndThePageFollowsThroughTheBar) {
+    mdlEdit::gLinesPerPage = 4;
+    convert(numberedLines(20));
+    frmTenji* t = tenji();
+    EXPECT_TRUE(t->picTenji->hasFocus());
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t cursor, top;
+    } steps[] = {
+        {"Down stays on the page", Qt::Key_Down, {}, 1, 0},
+        {"PageDown moves both by six", Qt::Key_PageDown, {}, 7, 6},
+        {"Up within the page", Qt::Key_Up, {}, 6, 6},
+        {"Up past the top scrolls one line", Qt::Key_Up, {}, 5, 5},
+        {"Ctrl+End shows the last page full", Qt::Key_End, Qt::ControlModifier, 19, 14},
+        {"Down at the end stays", Qt::Key_Down, {}, 19, 14},
+        {"PageUp", Qt::Key_PageUp, {}, 13, 8},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {"Up at the start stays", Qt::Key_Up, {}, 0, 0},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(t->picTenji, Qt::Key(s.key), s.modifiers);
+        EXPECT_EQ(t->lineCursor, s.cursor) << s.name;
+        EXPECT_EQ(t->vsTenji->value(), s.top) << s.name;
+        // The page is drawn from the bar's position, as the bar itself draws it.
+        EXPECT_EQ(linesShown(page(), true).front(), s.top) << s.name;
+        EXPECT_EQ(t->lblStatus->text(), braille::statusText(s.cursor, 20, 4)) << s.name;
+    }
+    EXPECT_EQ(t->lblStatus->text(), QStringLiteral("行 1 / 20　ページ 1 / 5"));
+}
+
+TEST_F(BrailleWindowTest, TheWheelScrollsThePageAndTheCursorStaysOnIt) {
+    convert(numberedLines(20));
+    frmTenji* t = tenji();
+    const QPoint at(20, 20);
+    QWheelEvent down(at, t->picTenji->mapToGlobal(at), {}, {0, -240}, Qt::NoButton, {},
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t->picTenji, &down);
+    EXPECT_EQ(t->vsTenji->value(), 2);
+    EXPECT_EQ(linesShown(page(), true).front(), 2);
+    EXPECT_EQ(t->lineCursor, 2);  // carried down with the page
+    QWheelEvent up(at, t->picTenji->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {},
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t->picTenji, &up);
+    EXPECT_EQ(t->vsTenji->value(), 1);
+    EXPECT_EQ(t->lineCursor, 2);
+}
+
+TEST_F(BrailleWindowTest, ThinMarksWhereTheFormatsPagesEnd) {
+    mdlEdit::gLinesPerPage = 4;
+    convert(numberedLines(12));
+    frmTenji* t = tenji();
+    // Lines 0-5 shown: page 1 ends after line 3, in the gap below it.
+    const int pitch = 2 * kPicHeight;
+    EXPECT_EQ(t->picTenji->pageEndMarks(),
+              (std::vector<int>{3 * pitch + kPicHeight + kPicHeight / 2}));
+    t->vsTenji->setValue(2);  // lines 2-7: pages end after 3 and 7
+    EXPECT_EQ(t->picTenji->pageEndMarks(),
+              (std::vector<int>{1 * pitch + kPicHeight + kPicHeight / 2,
+                                5 * pitch + kPicHeight + kPicHeight / 2}));
+    t->vsTenji->setValue(6);  // lines 6-11: after 7; none after the last line
+    EXPECT_EQ(t->picTenji->pageEndMarks(),
+              (std::vector<int>{1 * pitch + kPicHeight + kPicHeight / 2}));
+    // The marks are painted over the page, not into its kept drawing.
+    EXPECT_TRUE(rowCells(page(), 0, true).size() > 0);
+}
+
+TEST_F(BrailleWindowTest, ZoomDrawsTheLargerPicturesAndIsRemembered) {
+    convert(numberedLines(3));
+    frmTenji* t = tenji();
+    const QSize standard = t->size();
+    const auto view = t->mnuView->actions();
+    auto item = [&](const char* name) { return t->findChild<QAction*>(name); };
+    ASSERT_TRUE(item("mnuZoomIn") && item("mnuZoomOut") && item("mnuZoomReset"));
+    EXPECT_TRUE(view.contains(item("mnuZoomIn")));
+    EXPECT_EQ(item("mnuZoomIn")->text(), QStringLiteral("拡大(&I)"));
+    EXPECT_EQ(item("mnuZoomOut")->text(), QStringLiteral("縮小(&O)"));
+    EXPECT_EQ(item("mnuZoomReset")->text(), QStringLiteral("標準の大きさ"));
+    EXPECT_EQ(item("mnuZoomIn")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(item("mnuZoomOut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_EQ(item("mnuZoomReset")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    item("mnuZoomIn")->trigger();
+    item("mnuZoomIn")->trigger();
+    EXPECT_EQ(braille::zoomScale(), 3);
+    EXPECT_EQ(t->imgTenji.size(), QSize(3 * kPicWidth, 3 * kPicHeight));
+    // The page is drawn with the larger pictures: line 1 at three times the pitch.
+    const QImage image = page();
+    EXPECT_EQ(image.pixelColor(px(20) + 1, 3 * 2 * kPicHeight + 5), checkColour(u'あ'));
+    EXPECT_EQ(image.pixelColor(px(20) + 3 * kPicWidth - 1, 3 * 2 * kPicHeight + 5),
+              checkColour(u'あ'));
+    // The window grows for the page, within the frame.
+    EXPECT_GE(t->width(), standard.width());
+    EXPECT_GT(t->height(), standard.height());
+    EXPECT_LE(t->geometry().bottom(), frame->mdiArea()->viewport()->height() - 1);
+    EXPECT_EQ(QSettings(QStringLiteral("morisora"), QStringLiteral("morisora"))
+                  .value(QStringLiteral("braille/zoom"))
+                  .toInt(),
+              3);
+
+    item("mnuZoomIn")->trigger();
+    item("mnuZoomIn")->trigger();
+    EXPECT_EQ(braille::zoomScale(), 4);  // no further than four
+    item("mnuZoomOut")->trigger();
+    EXPECT_EQ(braille::zoomScale(), 3);
+    item("mnuZoomReset")->trigger();
+    EXPECT_EQ(braille::zoomScale(), 1);
+    EXPECT_EQ(t->size(), standard);
+    EXPECT_EQ(t->imgTenji.size(), QSize(kPicWidth, kPicHeight));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(BrailleWindowTest, TheAccessiblePageReadsTheLineUnderTheCursor) {
+    convert(QStringLiteral("あい\r\n\r\nうあ"));
+    frmTenji* t = tenji();
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(t->picTenji);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::EditableText);
+    EXPECT_TRUE(page->state().readOnly);
+    EXPECT_TRUE(page->state().focusable);
+    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("点字ページ　行 1 / 2　ページ 1 / 1"));
+    EXPECT_FALSE(page->text(QAccessible::Description).isEmpty());
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    // The cells as Unicode braille, an ideographic space, the source line.
+    const QString first = braille::lineForReading(*t, 0);
+    EXPECT_EQ(text->text(0, text->characterCount()), first);
+    EXPECT_TRUE(first.endsWith(QStringLiteral("\u3000あい"))) << first.toStdString();
+    EXPECT_GE(first.front().unicode(), 0x2800);
+    EXPECT_LE(first.front().unicode(), 0x28FF);
+    QTest::keyClick(t->picTenji, Qt::Key_Down);
+    EXPECT_TRUE(text->text(0, -1).endsWith(QStringLiteral("\u3000うあ")));  // source line 3
+    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("点字ページ　行 2 / 2　ページ 1 / 1"));
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include "braille/braille_navigation.h"
+
+#include <QAccessible>
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+
+#include "app/mdlEdit.h"
+#include "braille/braille_commands.h"
+#include "braille/frmTenji.h"
+#include "conversion/dot_table.h"
+#include "layout/braille_layout.h"
+#include "platform/twips.h"
+#include "tools/cell_images.h"
+
+namespace morisora::braille {
+namespace {
+
+using namespace mdlEdit;
+
+constexpr int kPage = layout::kLinesOnScreen;
+const QString kZoomKey = QStringLiteral("braille/zoom");
+
+QSettings settings() {
+    return QSettings(QStringLiteral("morisora"), QStringLiteral("morisora"));
+}
+
+int& storedScale() {
+    static int scale =
+        std::clamp(settings().value(kZoomKey, 1).toInt(), layout::kMinScale, layout::kMaxScale);
+    return scale;
+}
+
+int32_t lastLine() {
+    return std::max(gBrailleLineCount - 1, 0);
+}
+
+// The page's top line that shows `line`, moving the page as little as it can.
+int32_t topShowing(int32_t top, int32_t line) {
+    if (line < top) return line;
+    if (line >= top + kPage) return line - kPage + 1;
+    return top;
+}
+
+void moveTo(frmTenji& window, int32_t cursor, int32_t top) {
+    window.lineCursor = std::clamp(cursor, 0, lastLine());
+    top = std::clamp(topShowing(top, window.lineCursor), 0, window.vsTenji->maximum());
+    if (window.vsTenji->value() != top)
+        window.vsTenji->setValue(top);  // draws the page and updates the status
+    else
+        UpdateBrailleStatus(window);
+}
+
+QString toQString(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+int zoomScale() {
+    return storedScale();
+}
+
+void setZoomScale(int scale) {
+    scale = std::clamp(scale, layout::kMinScale, layout::kMaxScale);
+    if (scale == storedScale()) return;
+    storedScale() = scale;
+    settings().setValue(kZoomKey, scale);
+    if (frmTenji* window = BrailleWindow()) {
+        window->fitToZoom();
+        // The same page again, from the bar's position as the bar draws it.
+        gTopLine = window->vsTenji->value();
+        DrawBraillePage();
+    }
+}
+
+void ZoomIn() {
+    setZoomScale(zoomScale() + 1);
+}
+void ZoomOut() {
+    setZoomScale(zoomScale() - 1);
+}
+void ZoomReset() {
+    setZoomScale(layout::kMinScale);
+}
+
+QSize zoomedPageSize(int scale, int cells) {
+    // The print view keeps a bar's width free at the right of the line.
+    const int margins =
+        platform::pixelsFromTwipsX(layout::kCheckStartColumn + layout::kScrollBarWidth);
+    const double line = (1.5 * (std::max(cells, 1) - 1) + 1) * tools::kCellWidth * scale;
+    return {margins + static_cast<int>(std::ceil(line)) + 4,
+            2 * layout::kLinesOnScreen * tools::kCellHeight * scale};
+}
+
+void MoveInDocument(frmTenji& window, Move move) {
+    const int32_t cursor = window.lineCursor, top = window.vsTenji->value();
+    switch (move) {
+        case Move::LineUp:
+            return moveTo(window, cursor - 1, top);
+        case Move::LineDown:
+            return moveTo(window, cursor + 1, top);
+        case Move::PageUp:
+            return moveTo(window, cursor - kPage, top - kPage);
+        case Move::PageDown:
+            return moveTo(window, cursor + kPage, top + kPage);
+        case Move::First:
+            return moveTo(window, 0, 0);
+        case Move::Last:
+            return moveTo(window, lastLine(), gBrailleLineCount - kPage);
+    }
+}
+
+void ScrollLines(frmTenji& window, int lines) {
+    // The bar clamps; the cursor then stays on the page it shows.
+    window.vsTenji->setValue(window.vsTenji->value() + lines);
+}
+
+QString statusText(int32_t cursorLine, int32_t lineCount, int32_t linesPerPage) {
+    const int32_t perPage = std::max(linesPerPage, 1);
+    const int32_t line = lineCount > 0 ? std::clamp(cursorLine, 0, lineCount - 1) + 1 : 0;
+    const int32_t page = lineCount > 0 ? (line - 1) / perPage + 1 : 0;
+    const int32_t pages = (lineCount + perPage - 1) / perPage;
+    return QStringLiteral("行 %1 / %2　ページ %3 / %4")
+        .arg(line)
+        .arg(lineCount)
+        .arg(page)
+        .arg(pages);
+}
+
+QString lineForReading(const frmTenji& window, int32_t line) {
+    if (line < 0 || line >= gBrailleLineCount || size_t(line) >= window.lstCompText.size())
+        return {};
+    std::u16string text;
+    // A cell without a known pattern is read as itself.
+    for (char16_t cell : window.lstCompText[size_t(line)]) {
+        const auto dots = conversion::cellDots(cell);
+        text += dots ? conversion::unicodeBraille(*dots) : cell;
+    }
+    const auto& from = window.runLists.sourceLine;
+    if (size_t(line) < from.size() && from[size_t(line)] >= 0 &&
+        size_t(from[size_t(line)]) < window.lstBaseText.size()) {
+        text += u'\u3000';
+        text += window.lstBaseText[size_t(from[size_t(line)])];
+    }
+    return toQString(text);
+}
+
+void UpdateBrailleStatus(frmTenji& window) {
+    const int32_t top = window.vsTenji->value();
+    window.lineCursor =
+        std::clamp(window.lineCursor, top, std::max(top, std::min(top + kPage - 1, lastLine())));
+    window.lineCursor = std::clamp(window.lineCursor, 0, lastLine());
+    const QString status = statusText(window.lineCursor, gBrailleLineCount, gLinesPerPage);
+    window.lblStatus->setText(status);
+
+    // The pitch of the lines as drawn: twice the height of a cell picture.
+    const int cell =
+        window.imgTenji.isNull() ? tools::kCellHeight * zoomScale() : window.imgTenji.height();
+    const int pitch = 2 * cell;
+    std::vector<int> pageEnds;
+    for (int i = 0; i < kPage; ++i) {
+        const int32_t line = top + i;
+        if (line < gBrailleLineCount - 1 && (line + 1) % std::max<int>(gLinesPerPage, 1) == 0)
+            pageEnds.push_back(i * pitch + cell + (pitch - cell) / 2);
+    }
+    QRect cursor;
+    if (gBrailleLineCount > 0 && window.lineCursor >= top && window.lineCursor < top + kPage) {
+        const int pad = std::max(2, cell / 5);
+        const int y = (window.lineCursor - top) * pitch - pad;
+        cursor = QRect(1, std::max(y, 1), window.picTenji->width() - 2, cell + 2 * pad)
+                     .intersected(window.picTenji->rect().adjusted(1, 1, -1, -1));
+    }
+    window.picTenji->setMarks(std::move(pageEnds), cursor);
+
+    const QString name = QStringLiteral("点字ページ　") + status;
+    const QString reading = lineForReading(window, window.lineCursor);
+    if (window.picTenji->accessibleName() != name) window.picTenji->setAccessibleName(name);
+    if (reading != window.readingShown) {
+        const QString before = window.readingShown;
+        window.readingShown = reading;
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent changed(window.picTenji, 0, before, reading);
+            QAccessible::updateAccessibility(&changed);
+            QAccessibleTextCursorEvent caret(window.picTenji, 0);
+            QAccessible::updateAccessibility(&caret);
+        }
+    }
+}
+
+}  // namespace morisora::braille
