@@ -7,22 +7,21 @@ set -euo pipefail
 seconds=${1:-60}
 cd "$(dirname "$0")/.."
 
+# scripts/ensure-deps.sh installs both; a machine without them fails here
+# rather than passing without a single fuzzed input.
 if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang not found, fuzzers skipped"
-  exit 0
+  echo "fuzz: clang not found (scripts/ensure-deps.sh installs it)" >&2
+  exit 1
 fi
-# libFuzzer's runtime comes in its own package (libclang-rt-*-dev).
 if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
   clang++ -x c++ -fsanitize=fuzzer -o /dev/null - >/dev/null 2>&1; then
-  echo "fuzz: clang has no libFuzzer runtime, fuzzers skipped"
-  exit 0
+  echo "fuzz: clang has no libFuzzer runtime (libclang-rt-14-dev)" >&2
+  exit 1
 fi
 
 build=build-fuzz
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMORISORA_FUZZ=ON -DMORISORA_GUI=OFF -DMORISORA_BENCH=OFF >/dev/null
-fi
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMORISORA_FUZZ=ON -DMORISORA_GUI=OFF -DMORISORA_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzz_targets
 
 # What the fuzzers find on the way stays out of the repository.

@@ -9,6 +9,8 @@ packages=(
   # braille files: the PEF reader's XML parser; embossing through CUPS
   libxml2-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzzers: clang and libFuzzer's runtime
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins
   # The analyser of the automatic translation, its system dictionary, and
   # mecab-dict-index, which compiles our user dictionary at build time
