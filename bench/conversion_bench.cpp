@@ -42,6 +42,7 @@ class QuietPrompter : public conversion::RunPrompter {
   public:
     bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
     void warn(std::u16string_view) override {}
+    bool convertDespiteLosses(std::u16string_view) override { return true; }
 };
 
 // A temporary folder for the scratch file, removed afterwards.

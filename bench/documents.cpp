@@ -108,6 +108,7 @@ class CountingPrompter : public conversion::RunPrompter {
   public:
     bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
     void warn(std::u16string_view) override {}
+    bool convertDespiteLosses(std::u16string_view) override { return true; }
 };
 
 // The braille lines one source line stores.

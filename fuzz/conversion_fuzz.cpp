@@ -4,7 +4,9 @@
 // Input: two bytes for the cells per line (1 to 32,767), two for the lines
 // per page (any 16-bit value), one of flags (bit 0: the answer to the
 // overflow question; bits 1-2: the text's encoding, UTF-8, UTF-16LE or
-// code page 932), then the text.
+// code page 932; bit 3: the answer to the question about characters the
+// code page lacks; bit 4: three bytes of scaled-down limits follow, for
+// the source lines, the braille lines and the unit buffer), then the text.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ using namespace conversion;
 
 class ScriptedPrompter : public RunPrompter {
   public:
-    ScriptedPrompter(bool answer, const int32_t& count) : answer_(answer), count_(count) {}
+    ScriptedPrompter(bool answer, bool lossesAnswer, const int32_t& count)
+        : answer_(answer), lossesAnswer_(lossesAnswer), count_(count) {}
 
     bool continuePastPage(std::u16string_view question, std::u16string_view title) override {
         check(question == kOverflowQuestion && title == kOverflowTitle, "another question");
@@ -33,13 +36,21 @@ class ScriptedPrompter : public RunPrompter {
         return answer_;
     }
     void warn(std::u16string_view message) override { warnings.emplace_back(message); }
+    bool convertDespiteLosses(std::u16string_view question) override {
+        check(question.starts_with(kLossesHead), "another losses question");
+        check(questions == 0 && lossesQuestions == 0, "the losses question asked late or twice");
+        ++lossesQuestions;
+        return lossesAnswer_;
+    }
 
     int questions = 0;
+    int lossesQuestions = 0;
     int32_t countAtQuestion = -1;
     std::vector<std::u16string> warnings;
 
   private:
     bool answer_;
+    bool lossesAnswer_;
     const int32_t& count_;
 };
 
@@ -67,24 +78,57 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     const auto linesPerPage = static_cast<int16_t>((data[2] << 8) | data[3]);
     const bool answer = data[4] & 1;
     const int encoding = (data[4] >> 1) & 3;
-    const std::u16string text =
-        textOf(std::string_view(reinterpret_cast<const char*>(data) + 5, size - 5), encoding);
+    const bool lossesAnswer = data[4] & 8;
+    RunLimits limits;
+    size_t header = 5;
+    if (data[4] & 16) {
+        if (size < 8) return -1;
+        // Small enough that short inputs reach every limit.
+        limits.sourceLines = 1 + data[5] % 64;
+        limits.brailleLines = 1 + data[6] % 64;
+        limits.unitBuffer = 2 + data[7];
+        header = 8;
+    }
+    const std::u16string text = textOf(
+        std::string_view(reinterpret_cast<const char*>(data) + header, size - header), encoding);
 
     RunLists lists;
     int32_t count = 0;
     bool asked = false;
     MemoryScratch scratch;
-    ScriptedPrompter prompter(answer, count);
-    RunContext run{
-        {static_cast<int16_t>(n), linesPerPage, true}, lists, count, asked, scratch, prompter};
+    ScriptedPrompter prompter(answer, lossesAnswer, count);
+    RunContext run{{static_cast<int16_t>(n), linesPerPage, true},
+                   lists,
+                   count,
+                   asked,
+                   scratch,
+                   prompter,
+                   limits};
     const RunEnd end = runConversion(text, run);
+
+    // The question about characters the code page lacks comes first, and
+    // only for a text that has some; No stores nothing and says nothing.
+    const auto losses = text::cp932Losses(text::withCp932Spellings(text));
+    check(prompter.lossesQuestions == (losses.count > 0 ? 1 : 0),
+          "the losses question asked without losses, or not asked");
+    if (end == RunEnd::Declined) {
+        check(losses.count > 0 && !lossesAnswer, "declined without a No");
+        check(count == 0 && lists.compText.empty() && prompter.warnings.empty() &&
+                  prompter.questions == 0,
+              "a declined run did something");
+        return 0;
+    }
 
     // The document.
     check(end == RunEnd::Completed || end == RunEnd::Stopped || end == RunEnd::Aborted ||
               end == RunEnd::LimitExceeded,
           "the run ended in no defined way");
     check(static_cast<size_t>(count) == lists.compText.size(), "line count differs from the list");
-    check(count <= kBrailleLineLimit, "more braille lines than the limit");
+    check(count <= limits.brailleLines, "more braille lines than the limit");
+    const size_t sourceLines = MemoryScratch().roundTrip(text::withCp932Spellings(text)).size();
+    check((sourceLines > static_cast<size_t>(limits.sourceLines)) ==
+              (end == RunEnd::LimitExceeded && prompter.warnings[0] == kTooManySourceLinesMessage),
+          "the source-line limit missed or misplaced");
     for (const auto& line : lists.compText) {
         check(!line.empty(), "an empty braille line");
         check(line.size() <= static_cast<size_t>(n), "a braille line longer than N cells");
@@ -117,13 +161,17 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     // The same document from the plain reference, as far as the run went.
     std::vector<std::u16string> expected;
     bool aborted = false;
+    bool tooLong = false;
     for (const auto& line : lists.baseText) {
         check(line.find(u'\r') == std::u16string::npos, "a source line holds a CR");
         std::u16string buffer, cells;
-        const auto want = reference::cells(line);
-        check(segmentAndTranslate(line, buffer, cells) == want.has_value(),
+        const auto want = reference::cells(line, limits.unitBuffer);
+        check(segmentAndTranslate(line, buffer, cells, limits.unitBuffer) == want.has_value(),
               "the line fits by one reading and not by the other");
-        if (!want) break;
+        if (!want) {
+            tooLong = true;
+            break;
+        }
         check(cells == *want, "cells differ from the reference");
         if (!reference::wrap(cells, static_cast<size_t>(n), expected)) {
             aborted = true;
@@ -133,6 +181,8 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     }
     if (end == RunEnd::Completed) check(!aborted && expected == lists.compText, "document differs");
     if (end == RunEnd::Aborted) check(aborted, "aborted where the reference wraps");
+    if (end == RunEnd::LimitExceeded && prompter.warnings[0].starts_with(kLineTooLongHead))
+        check(tooLong, "a line too long for the run but not for the reference");
     check(expected.size() >= lists.compText.size() &&
               std::equal(lists.compText.begin(), lists.compText.end(), expected.begin()),
           "stored lines differ from the reference");

@@ -50,13 +50,32 @@ int cp932OneInput(const uint8_t* data, size_t size) {
     const std::string encoded = text::encodeCp932(decoded);
     check(text::encodeCp932(text::decodeCp932(encoded)) == encoded, "round trip not stable");
 
+    // A text the code page holds (all that decoding gives, but for U+FFFD
+    // in place of bad bytes) comes back identical, and loses nothing.
+    std::u16string held = decoded;
+    std::erase(held, u'\uFFFD');
+    size_t missing = 0;
+    const std::string heldBytes = text::encodeCp932(held, &missing);
+    check(missing == 0, "a character the code page holds counted as lacking");
+    check(text::decodeCp932(heldBytes) == held, "a text the code page holds came back changed");
+    check(text::cp932Losses(held).count == 0, "losses found in a text the code page holds");
+
     // The same bytes as UTF-16 text, lone surrogates and all: one character
     // or one "?" per code point.
     std::u16string units(size / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
-    const std::u16string back = text::decodeCp932(text::encodeCp932(units));
+    size_t lost = 0;
+    const std::u16string back = text::decodeCp932(text::encodeCp932(units, &lost));
     check(back.size() == codePoints(units), "not one character per code point");
+
+    // The one-pass round trip and the losses agree with the converter.
+    std::u16string fast;
+    text::appendCp932RoundTrip(units, fast);
+    check(fast == back, "the one-pass round trip differs from encoding and decoding");
+    const auto losses = text::cp932Losses(units);
+    check(losses.count == lost, "losses counted otherwise than by the encoder");
+    check(losses.characters.size() <= losses.count, "more characters named than lost");
     return 0;
 }
 

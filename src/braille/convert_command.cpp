@@ -36,6 +36,12 @@ class MessageBoxPrompter : public conversion::RunPrompter {
                                 toQString(title)) == platform::MsgAnswer::Yes;
     }
     void warn(std::u16string_view message) override { braille::warn(toQString(message)); }
+    // As before saving: the user decides, and the default is not to convert.
+    bool convertDespiteLosses(std::u16string_view question) override {
+        return platform::msgBox(toQString(question), platform::MsgButtons::YesNo,
+                                platform::MsgIcon::Warning, kAppTitle,
+                                platform::MsgAnswer::No) == platform::MsgAnswer::Yes;
+    }
 };
 
 frmEdit* editorWindow() {
@@ -104,6 +110,7 @@ void ConvertToBraille() {
             if (gBrailleLineCount == 0) window->closeWithoutConfirmation();
             break;
         case conversion::RunEnd::ScratchFailed:
+        case conversion::RunEnd::Declined:
             // Nothing was stored: no document to confirm the loss of.
             window->closeWithoutConfirmation();
             break;

@@ -4,8 +4,9 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // A read error on standard input (a directory, a closed descriptor) is
+    // thrown, so that it is told apart from the end of the input.
+    std::cin.exceptions(std::ios::badbit);
     std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = morisora::cli::runConverter(args, std::cin, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout.good() ? status : 2;
+    return morisora::cli::runConverter(args, std::cin, std::cout, std::cerr);
 }

@@ -1,6 +1,12 @@
 #include "cli/morisora_convert.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -12,6 +18,7 @@
 #include "conversion/conversion_run.h"
 #include "conversion/dot_table.h"
 #include "text/cp932.h"
+#include "text/document_text.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
 #include "translation/dictionary_folder.h"
@@ -23,7 +30,7 @@ namespace {
 
 constexpr const char kUsage[] =
     "Usage: morisora-convert [--auto] [--cells N] [--lines N] [--encoding cp932|utf-8]\n"
-    "                        [--output names|unicode|brf|pef|kana] [FILE]\n"
+    "                        [--output names|unicode|brf|pef|kana] [--] [FILE]\n"
     "       morisora-convert --from brf|pef|unicode [--encoding cp932|utf-8] [FILE]\n"
     "       morisora-convert --help | --version\n"
     "\n"
@@ -44,12 +51,20 @@ constexpr const char kUsage[] =
     "  --from F          read a braille file (brf, pef or unicode) instead of text\n"
     "                    and print it back as kana text, in the encoding of\n"
     "                    --encoding (code page 932 with CR LF by default)\n"
-    "  FILE              the text to convert; standard input when absent or \"-\"\n"
+    "  --                the end of the options: what follows is the FILE\n"
+    "  FILE              the text to convert (a regular file); standard input\n"
+    "                    when absent or \"-\"\n"
     "  --help            this text\n"
     "  --version         the program's version\n"
     "\n"
-    "Exit status: 0 converted; 2 usage error or unreadable input; 3 stopped for\n"
-    "want of word spaces (the lines before are printed); 4 a limit exceeded;\n"
+    "A control character such as NUL has no cell: it is printed as its\n"
+    "picture (U+2400 block), as the application warns of a cell it has no\n"
+    "picture for. Characters code page 932 lacks become \"?\", with a note on\n"
+    "standard error.\n"
+    "\n"
+    "Exit status: 0 converted; 2 usage error, unreadable input or unwritable\n"
+    "output; 3 stopped for want of word spaces (the lines before are printed);\n"
+    "4 a limit exceeded, or an input larger than any text that can be converted;\n"
     "5 the dictionary of --auto cannot be opened.\n";
 
 enum class Output { Names, Unicode, Brf, Pef, Kana };
@@ -85,8 +100,16 @@ int16_t parseCount(const std::string& option, const std::string& value) {
 Options parseArgs(const std::vector<std::string>& args) {
     Options o;
     bool fileSeen = false;
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
+            if (fileSeen) throw UsageError{"only one FILE may be given"};
+            o.file = arg;
+            fileSeen = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
             value = arg.substr(arg.find('=') + 1);
@@ -97,7 +120,9 @@ Options parseArgs(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
             return args[++i];
         };
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--" && !value) {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
@@ -140,12 +165,8 @@ Options parseArgs(const std::vector<std::string>& args) {
                 o.from = braillefile::Format::Unicode;
             else
                 throw UsageError{"unknown braille file \"" + e + "\" (brf, pef or unicode)"};
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            throw UsageError{"unknown option " + arg};
         } else {
-            if (fileSeen) throw UsageError{"only one FILE may be given"};
-            o.file = arg;
-            fileSeen = true;
+            throw UsageError{"unknown option " + arg};
         }
     }
     if (o.output == Output::Kana && !o.autoTranslate)
@@ -160,22 +181,190 @@ class StreamPrompter : public conversion::RunPrompter {
     // The converter never asks: the overflow warning is the application's.
     bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
     void warn(std::u16string_view message) override { err_ << text::toUtf8(message) << '\n'; }
+    // Nobody to ask on a terminal: the text converts as it would after Yes,
+    // and standard error tells which characters became "?".
+    bool convertDespiteLosses(std::u16string_view question) override {
+        err_ << text::toUtf8(question.substr(0, question.find(u'\n')))
+             << "（「?」として点訳します）\n";
+        return true;
+    }
 
   private:
     std::ostream& err_;
 };
 
-// The editor ends a line at CR LF, a lone CR or a lone LF alike and holds
-// every break as CR LF; the converter takes its input as the editor would.
-std::u16string editorLineBreaks(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
-        out += c;
+// The most bytes an input may have: the largest text any run converts,
+// each code unit at its longest in the encoding (code page 932 two bytes,
+// UTF-8 three, a pair of surrogates four), and a byte order mark.
+size_t largestInput(bool utf8) {
+    return conversion::kLargestText * (utf8 ? 3 : 2) + 3;
+}
+
+// Collects the bytes of an input up to the point where the run's ending is
+// already certain: past 32,767 line breaks (too many source lines), and
+// past the bytes of the longest source line within one line, where the
+// rest of that line is dropped (the run stops at the line all the same).
+// Line breaks are found in the bytes: neither encoding has CR or LF inside
+// a character, and in UTF-8 the separators U+2028 and U+2029 (E2 80 A8,
+// E2 80 A9) break lines too.
+class InputBytes {
+  public:
+    explicit InputBytes(bool utf8) : utf8_(utf8), limit_(largestInput(utf8)) {}
+
+    // Takes the next piece; false once reading can stop.
+    bool add(std::string_view piece) {
+        total_ += piece.size();
+        if (total_ > limit_) {
+            tooLarge_ = true;
+            return false;
+        }
+        Scan scan(piece, utf8_, tail_);
+        size_t i = 0;
+        while (i < piece.size()) {
+            const size_t j = scan.nextBreak(i);
+            addToLine(piece.substr(i, j - i));
+            if (j == piece.size()) break;
+            const unsigned char b = static_cast<unsigned char>(piece[j]);
+            const unsigned char before =
+                j > 0 ? static_cast<unsigned char>(piece[j - 1]) : tail_ & 0xFF;
+            if (!(b == '\n' && before == '\r')) ++breaks_;
+            if (b == '\r' || b == '\n')
+                bytes_ += static_cast<char>(b);
+            else if (dropping_)
+                bytes_ +=
+                    "\xE2\x80" + std::string(1, static_cast<char>(b));  // dropped with the line
+            else
+                bytes_ += static_cast<char>(b);
+            lineBytes_ = 0;
+            dropping_ = false;
+            if (breaks_ >= static_cast<size_t>(conversion::kSourceLineLimit)) return false;
+            i = j + 1;
+        }
+        for (size_t k = piece.size() >= 2 ? piece.size() - 2 : 0; k < piece.size(); ++k)
+            tail_ = (tail_ << 8 | static_cast<unsigned char>(piece[k])) & 0xFFFF;
+        return true;
     }
-    return out;
+
+    bool tooLarge() const { return tooLarge_; }
+    std::string& bytes() { return bytes_; }
+    void reserve(size_t n) { bytes_.reserve(std::min(n, limit_)); }
+
+  private:
+    // The next line break of a piece, by memchr, each kind of byte looked
+    // for again only once passed.
+    class Scan {
+      public:
+        Scan(std::string_view piece, bool utf8, uint32_t tail)
+            : piece_(piece), utf8_(utf8), tail_(tail) {}
+
+        size_t nextBreak(size_t from) {
+            cr_ = find(cr_, '\r', from);
+            lf_ = find(lf_, '\n', from);
+            size_t at = std::min(cr_, lf_);
+            if (utf8_) at = std::min(at, separator(from));
+            return at;
+        }
+
+      private:
+        size_t find(size_t cached, char c, size_t from) const {
+            if (cached != kUnknown && cached >= from) return cached;
+            const void* p = std::memchr(piece_.data() + from, c, piece_.size() - from);
+            return p ? static_cast<size_t>(static_cast<const char*>(p) - piece_.data())
+                     : piece_.size();
+        }
+        unsigned char at(size_t i) const { return static_cast<unsigned char>(piece_[i]); }
+        // The last byte of the next E2 80 A8 or E2 80 A9, the first bytes
+        // possibly the previous piece's last.
+        size_t separator(size_t from) {
+            if (sep_ != kUnknown && sep_ >= from) return sep_;
+            const auto ends = [](unsigned char b) { return b == 0xA8 || b == 0xA9; };
+            const size_t n = piece_.size();
+            if (from == 0 && n >= 1 && tail_ == 0xE280 && ends(at(0))) return sep_ = 0;
+            if (from <= 1 && n >= 2 && (tail_ & 0xFF) == 0xE2 && at(0) == 0x80 && ends(at(1)))
+                return sep_ = 1;
+            size_t k = from >= 2 ? from - 2 : 0;
+            while (k < n) {
+                const void* p = std::memchr(piece_.data() + k, 0xE2, n - k);
+                if (!p) break;
+                k = static_cast<size_t>(static_cast<const char*>(p) - piece_.data());
+                if (k + 2 < n && at(k + 1) == 0x80 && ends(at(k + 2)) && k + 2 >= from)
+                    return sep_ = k + 2;
+                ++k;
+            }
+            return sep_ = n;
+        }
+
+        static constexpr size_t kUnknown = static_cast<size_t>(-1);
+        std::string_view piece_;
+        bool utf8_;
+        uint32_t tail_;
+        size_t cr_ = kUnknown, lf_ = kUnknown, sep_ = kUnknown;
+    };
+
+    void addToLine(std::string_view s) {
+        if (dropping_) return;
+        if (lineBytes_ + s.size() > kLineCap) {
+            bytes_.append(s.substr(0, kLineCap + 1 - lineBytes_));
+            dropping_ = true;
+            return;
+        }
+        bytes_.append(s);
+        lineBytes_ += s.size();
+    }
+
+    // More bytes than this in one line are more code units than the
+    // longest source line, in either encoding.
+    static constexpr size_t kLineCap = conversion::kLongestSourceLine * 3 + 3;
+
+    bool utf8_;
+    size_t limit_;
+    size_t total_ = 0;
+    size_t breaks_ = 0;
+    size_t lineBytes_ = 0;
+    uint32_t tail_ = 0;  // the last two bytes of the previous piece
+    bool dropping_ = false;
+    bool tooLarge_ = false;
+    std::string bytes_;
+};
+
+struct ReadError {
+    std::string message;
+};
+
+void readStream(std::istream& in, InputBytes& input) {
+    std::string chunk(1 << 16, '\0');
+    try {
+        while (in) {
+            in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            const auto n = static_cast<size_t>(in.gcount());
+            if (n > 0 && !input.add(std::string_view(chunk.data(), n))) return;
+        }
+        if (in.bad()) throw ReadError{"standard input: read error"};
+    } catch (const std::exception& e) {
+        // A directory or a closed descriptor as standard input.
+        throw ReadError{std::string("standard input: ") + e.what()};
+    }
+}
+
+void readFile(const std::string& path, InputBytes& input) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw ReadError{path + ": " + std::strerror(errno)};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw ReadError{path + ": " + std::strerror(errno)};
+    // A FIFO would wait for a writer, a device might never end.
+    if (!S_ISREG(st.st_mode)) throw ReadError{path + ": not a regular file"};
+    input.reserve(static_cast<size_t>(st.st_size));
+    std::string chunk(1 << 20, '\0');
+    while (true) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ReadError{path + ": " + std::strerror(errno)};
+        if (n == 0 || !input.add(std::string_view(chunk.data(), static_cast<size_t>(n)))) return;
+    }
 }
 
 std::u16string decodeInput(const std::string& bytes, bool utf8) {
@@ -187,19 +376,44 @@ std::u16string decodeInput(const std::string& bytes, bool utf8) {
     } else {
         text = text::decodeCp932(bytes);
     }
-    return editorLineBreaks(text);
+    // The converter takes its input's line breaks as the editor does.
+    return text::withCrLfBreaks(text);
 }
 
-std::string renderLine(std::u16string_view line, bool unicode) {
-    if (!unicode) return text::toUtf8(line);
-    std::u16string patterns;
-    patterns.reserve(line.size());
-    // A cell without a known pattern is shown as itself.
-    for (char16_t cell : line) {
-        const auto d = conversion::cellDots(cell);
-        patterns += d ? conversion::unicodeBraille(*d) : cell;
+// A control character has no cell and would not show on a terminal: it is
+// printed as its picture, U+2400 and on (U+2421 for DEL).
+char16_t visibleCell(char16_t cell) {
+    if (cell < 0x20) return static_cast<char16_t>(0x2400 + cell);
+    if (cell == 0x7F) return u'\u2421';
+    return cell;
+}
+
+void renderLine(std::u16string_view line, bool unicode, std::u16string& scratch, std::string& out) {
+    scratch.assign(line);
+    for (char16_t& cell : scratch) {
+        if (unicode) {
+            // A cell without a known pattern is shown as itself.
+            if (const auto d = conversion::cellDots(cell)) {
+                cell = conversion::unicodeBraille(*d);
+                continue;
+            }
+        }
+        cell = visibleCell(cell);
     }
-    return text::toUtf8(patterns);
+    text::appendUtf8(scratch, out);
+    out += '\n';
+}
+
+// Writes the output; false, with the reason on standard error, when it
+// cannot be written (a full disk, /dev/full).
+bool writeOutput(std::string_view bytes, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out) return true;
+    err << "morisora-convert: cannot write standard output"
+        << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+    return false;
 }
 
 // The braille document as the chosen output; a cell a braille file cannot
@@ -208,11 +422,14 @@ bool writeDocument(const Options& options, const conversion::RunLists& lists, in
                    std::ostream& out, std::ostream& err) {
     std::string buffer;
     if (options.output == Output::Names || options.output == Output::Unicode) {
-        for (int32_t i = 0; i < lineCount; ++i) {
-            buffer += renderLine(lists.compText[static_cast<size_t>(i)],
-                                 options.output == Output::Unicode);
-            buffer += '\n';
-        }
+        size_t size = 0;
+        for (int32_t i = 0; i < lineCount; ++i)
+            size += lists.compText[static_cast<size_t>(i)].size();
+        buffer.reserve(size * 3 + static_cast<size_t>(lineCount));
+        std::u16string cells;
+        for (int32_t i = 0; i < lineCount; ++i)
+            renderLine(lists.compText[static_cast<size_t>(i)], options.output == Output::Unicode,
+                       cells, buffer);
     } else {
         try {
             const auto lines = braillefile::patternsOf(lists.compText, lineCount);
@@ -227,9 +444,7 @@ bool writeDocument(const Options& options, const conversion::RunLists& lists, in
             return false;
         }
     }
-    out << buffer;
-    out.flush();
-    return true;
+    return writeOutput(buffer, out, err);
 }
 
 // One output line per line of the text, whatever its breaks were.
@@ -254,7 +469,13 @@ int readBack(const Options& options, std::istream& in, std::ostream& out, std::o
         braillefile::BrailleLines lines;
         if (options.file == "-") {
             std::string bytes;
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            try {
+                bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            } catch (const std::exception& e) {
+                // A directory or a closed descriptor as standard input.
+                err << "morisora-convert: cannot read standard input: " << e.what() << '\n';
+                return kUsageOrInput;
+            }
             lines = braillefile::readBraille(*options.from, bytes);
         } else {
             lines = braillefile::readBrailleFile(*options.from, options.file);
@@ -276,8 +497,7 @@ int readBack(const Options& options, std::istream& in, std::ostream& out, std::o
             buffer += "\r\n";
         }
     }
-    out << buffer;
-    out.flush();
+    if (!writeOutput(buffer, out, err)) return kUsageOrInput;
     if (kana.cellsKept) err << text::toUtf8(braillefile::kCellsKeptNotice) << '\n';
     return kCompleted;
 }
@@ -303,22 +523,24 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
     }
     if (options.from) return readBack(options, in, out, err);
 
-    std::string bytes;
+    InputBytes input(options.utf8);
     try {
-        if (options.file == "-") {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (in.bad()) throw text::FileError("standard input", "read error");
-        } else {
-            bytes = text::readFileBytes(options.file);
-        }
-    } catch (const text::FileError& e) {
-        err << "morisora-convert: cannot read " << e.what() << '\n';
+        if (options.file == "-")
+            readStream(in, input);
+        else
+            readFile(options.file, input);
+    } catch (const ReadError& e) {
+        err << "morisora-convert: cannot read " << e.message << '\n';
         return kUsageOrInput;
     }
+    if (input.tooLarge()) {
+        err << text::toUtf8(conversion::kTextTooLargeMessage) << "\n(" << largestInput(options.utf8)
+            << " bytes at most)\n";
+        return kLimitExceeded;
+    }
 
-    std::u16string editorText = decodeInput(bytes, options.utf8);
-    bytes.clear();
-    bytes.shrink_to_fit();
+    std::u16string editorText = decodeInput(input.bytes(), options.utf8);
+    input.bytes() = std::string();
 
     if (options.autoTranslate) {
         try {
@@ -328,11 +550,8 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
             err << "morisora-convert: " << e.what() << '\n';
             return kDictionaryMissing;
         }
-        if (options.output == Output::Kana) {
-            out << kanaLines(editorText);
-            out.flush();
-            return kCompleted;
-        }
+        if (options.output == Output::Kana)
+            return writeOutput(kanaLines(editorText), out, err) ? kCompleted : kUsageOrInput;
     }
 
     conversion::RunLists lists;
@@ -354,6 +573,7 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
             return kLimitExceeded;
         case conversion::RunEnd::Stopped:
         case conversion::RunEnd::ScratchFailed:
+        case conversion::RunEnd::Declined:
             break;
     }
     return kUsageOrInput;

@@ -1,10 +1,15 @@
 #include "conversion/conversion_run.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "conversion/cell_tables.h"
 #include "conversion/line_converter.h"
+#include "text/cp932.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
 
@@ -44,7 +49,7 @@ class Wrapper {
                 take = p + 1 <= n_ ? p + 1 : n_;  // a blank at N + 1 is dropped
                 skip = p + 1;
             }
-            if (run_.brailleLineCount >= kBrailleLineLimit) {
+            if (run_.brailleLineCount >= run_.limits.brailleLines) {
                 run_.prompter.warn(kTooManyBrailleLinesMessage);
                 return WrapEnd::LimitExceeded;
             }
@@ -102,6 +107,30 @@ std::u16string wordSpacingMessage(int32_t sourceLine, std::u16string_view text) 
     return m;
 }
 
+std::u16string lossesQuestion(size_t count, std::u32string_view characters) {
+    constexpr size_t kShown = 10;
+    std::u16string q(kLossesHead);
+    q += decimal(static_cast<int64_t>(count));
+    q += u" 文字あります：";
+    for (size_t i = 0; i < characters.size() && i < kShown; ++i) {
+        const char32_t c = characters[i];
+        if (i > 0) q += u' ';
+        if (u_isgraph(static_cast<UChar32>(c))) {
+            UChar units[2];
+            int32_t n = 0;
+            U16_APPEND_UNSAFE(units, n, c);
+            q.append(reinterpret_cast<const char16_t*>(units), static_cast<size_t>(n));
+        } else {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            for (const char* p = code; *p; ++p) q += static_cast<char16_t>(*p);
+        }
+    }
+    if (characters.size() > kShown) q += u" ほか";
+    q += kLossesTail;
+    return q;
+}
+
 std::vector<std::u16string> sourceLines(std::vector<std::u16string> lines) {
     // Take off the quote added in front of the text and the one after it.
     if (lines.empty()) return lines;
@@ -116,6 +145,18 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
     if (run.settings.charsPerLine < 1) throw std::invalid_argument("cells per line below 1");
     auto& lists = run.lists;
 
+    // ゔ has a spelling in the code page; any other character it lacks
+    // would come back as "?", which the user agrees to first.
+    std::u16string spelled;
+    if (editorText.find(u'\u3094') != std::u16string_view::npos) {
+        spelled = text::withCp932Spellings(editorText);
+        editorText = spelled;
+    }
+    if (const auto losses = text::cp932Losses(editorText); losses.count > 0) {
+        if (!run.prompter.convertDespiteLosses(lossesQuestion(losses.count, losses.characters)))
+            return RunEnd::Declined;
+    }
+
     try {
         lists.baseText = sourceLines(run.scratch.roundTrip(editorText));
     } catch (const text::FileError& e) {
@@ -128,7 +169,7 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
     }
 
     const auto count = lists.baseText.size();
-    if (count > static_cast<size_t>(kSourceLineLimit)) {
+    if (count > static_cast<size_t>(run.limits.sourceLines)) {
         lists.baseText.clear();
         run.prompter.warn(kTooManySourceLinesMessage);
         return RunEnd::LimitExceeded;
@@ -143,7 +184,8 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
     for (size_t i = 0; i < count; ++i) {
         lists.unitBuffer.clear();
         cells.clear();
-        if (!segmentAndTranslate(lists.baseText[i], lists.unitBuffer, cells)) {
+        if (!segmentAndTranslate(lists.baseText[i], lists.unitBuffer, cells,
+                                 run.limits.unitBuffer)) {
             std::u16string message(kLineTooLongHead);
             message += decimal(static_cast<int64_t>(i) + 1);
             message += kLineTooLongTail;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conversion/braille_format.h"
+#include "conversion/line_converter.h"
 #include "conversion/scratch_file.h"
 
 namespace morisora::conversion {
@@ -35,8 +36,32 @@ inline constexpr std::u16string_view kLineTooLongTail =
 inline constexpr std::u16string_view kScratchFailedMessage =
     u"作業ファイル morisora.dat を読み書きできないため点訳できません。";
 
+// Asked before the round trip through the code page when the text holds
+// characters the code page lacks; followed by the characters and kLossesTail.
+inline constexpr std::u16string_view kLossesHead = u"この文書には Shift_JIS で扱えない文字が ";
+inline constexpr std::u16string_view kLossesTail =
+    u"\n点訳すると、その文字は「?」に置き換わります。点訳しますか？";
+
 inline constexpr int32_t kSourceLineLimit = 32767;
 inline constexpr int32_t kBrailleLineLimit = 32767;
+
+// The longest source line any run converts: its characters and one CR LF
+// fill the unit buffer.
+inline constexpr size_t kLongestSourceLine = kUnitBufferLimit - 2;
+// The largest text any run converts, in UTF-16 code units: the most source
+// lines, each the longest, with CR LF between them.
+inline constexpr size_t kLargestText =
+    static_cast<size_t>(kSourceLineLimit) * (kLongestSourceLine + 2) - 2;
+inline constexpr std::u16string_view kTextTooLargeMessage =
+    u"テキストが大きすぎるため点訳できません。テキストを分けて点訳してください。";
+
+// The limits a run stops at. Only tests set others, to reach every ending
+// of a run with small inputs.
+struct RunLimits {
+    int32_t sourceLines = kSourceLineLimit;
+    int32_t brailleLines = kBrailleLineLimit;
+    size_t unitBuffer = kUnitBufferLimit;
+};
 
 struct RunSettings {
     int16_t charsPerLine = kDefaultCharsPerLine;  // at least 1
@@ -60,6 +85,9 @@ class RunPrompter {
     virtual bool continuePastPage(std::u16string_view question, std::u16string_view title) = 0;
     // A warning with an OK button.
     virtual void warn(std::u16string_view message) = 0;
+    // Whether to convert a text with characters the code page lacks, which
+    // become "?" (a warning, Yes and No, No by default); true for Yes.
+    virtual bool convertDespiteLosses(std::u16string_view question) = 0;
 };
 
 enum class RunEnd {
@@ -68,6 +96,7 @@ enum class RunEnd {
     Aborted,        // a cell string that cannot be wrapped at a word space
     LimitExceeded,  // too many source lines, braille lines, or a line too long
     ScratchFailed,  // the scratch file could not be written or read; nothing stored
+    Declined,       // No at the question about characters the code page lacks; nothing stored
 };
 
 struct RunContext {
@@ -77,9 +106,15 @@ struct RunContext {
     bool& overflowAsked;
     ScratchFile& scratch;
     RunPrompter& prompter;
+    RunLimits limits{};
 };
 
 RunEnd runConversion(std::u16string_view editorText, RunContext& run);
+
+// The question about the characters a text loses in the code page: how
+// many, which (at most the first ten, an invisible one by its code), and
+// that they become "?".
+std::u16string lossesQuestion(size_t count, std::u32string_view characters);
 
 // The source lines of a text as the run splits them: quotes removed.
 std::vector<std::u16string> sourceLines(std::vector<std::u16string> scratchLines);

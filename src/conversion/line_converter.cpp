@@ -207,22 +207,28 @@ bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
     size_t i = 0;
     CharInfo info = kCharTable[text[0]];
     while (i < n) {
-        // The unit runs on while the next character joins it.
-        size_t j = i + 1;
+        const char16_t c = text[i];
         CharInfo next{};
-        if (j < n) next = kCharTable[text[j]];
-        while (j < n && joinsUnitBefore(next.cls, text[j - 1])) {
-            ++j;
-            next = j < n ? kCharTable[text[j]] : CharInfo{};
+        if (i + 1 < n) next = kCharTable[text[i + 1]];
+        if (i + 1 == n || !joinsUnitBefore(next.cls, c)) [[likely]] {
+            // A unit of one character.
+            out[size] = c;
+            out[size + 1] = u'\r';
+            out[size + 2] = u'\n';
+            size += 3;
+            count = putSingle(cellsOut, count, c, info);
+            info = next;
+            ++i;
+            continue;
         }
+        // The unit runs on while the next character joins it.
+        size_t j = i + 2;
+        while (j < n && joinsUnitBefore(classOf(text[j]), text[j - 1])) ++j;
         for (size_t k = i; k < j; ++k) out[size++] = text[k];
         out[size++] = u'\r';
         out[size++] = u'\n';
-        if (j == i + 1) [[likely]]
-            count = putSingle(cellsOut, count, text[i], info);
-        else
-            count = putUnit(cellsOut, count, std::u16string_view(text + i, j - i));
-        info = next;
+        count = putUnit(cellsOut, count, std::u16string_view(text + i, j - i));
+        if (j < n) info = kCharTable[text[j]];
         i = j;
     }
     if (!fitsUnitBuffer(size - bufferStart, unitBufferLimit)) {

@@ -1,5 +1,12 @@
 #include "conversion/scratch_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "text/cp932.h"
@@ -9,20 +16,84 @@
 namespace morisora::conversion {
 namespace {
 
-template <class Reader>
-std::vector<std::u16string> readAllLines(Reader& reader) {
+std::vector<std::u16string> readAllLines(std::u16string text) {
+    text::LineReader reader(std::move(text));
     std::vector<std::u16string> lines;
     while (!reader.eof()) lines.push_back(reader.readLine());
     return lines;
 }
 
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+[[noreturn]] void failWithErrno(const std::filesystem::path& path) {
+    throw text::FileError(path, std::strerror(errno));
+}
+
+// Writes the quoted text and reads it back through one descriptor, under
+// an exclusive lock that another instance waits for.
+std::vector<std::u16string> roundTripThrough(const std::filesystem::path& path,
+                                             std::u16string_view editorText) {
+    // No O_TRUNC: the file is emptied only once the lock is held.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ELOOP) throw text::FileError(path, kScratchIsALink);
+        failWithErrno(path);
+    }
+    Descriptor file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) failWithErrno(path);
+    if (!S_ISREG(st.st_mode)) throw text::FileError(path, kScratchNotAFile);
+    if (st.st_nlink > 1) throw text::FileError(path, kScratchHasOtherNames);
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) failWithErrno(path);
+
+    std::string bytes;
+    text::appendQuotedLine(bytes, editorText);
+    if (::ftruncate(fd, 0) != 0) failWithErrno(path);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) failWithErrno(path);
+        done += static_cast<size_t>(n);
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0) failWithErrno(path);
+    std::string back(bytes.size(), '\0');
+    size_t got = 0;
+    while (true) {
+        if (got == back.size()) back.resize(back.size() * 2 + 4096);
+        const ssize_t n = ::read(fd, back.data() + got, back.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failWithErrno(path);
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    back.resize(got);
+    return readAllLines(text::decodeCp932(back));
+}
+
 }  // namespace
 
 std::vector<std::u16string> MemoryScratch::roundTrip(std::u16string_view editorText) {
-    std::string bytes;
-    text::appendQuotedLine(bytes, editorText);
-    text::LineReader reader(text::decodeCp932(bytes));
-    return readAllLines(reader);
+    // The file's bytes are the quoted text and CR LF; the final CR LF ends
+    // the last line and adds none.
+    std::u16string back;
+    back.reserve(editorText.size() + 2);
+    back += u'"';
+    text::appendCp932RoundTrip(editorText, back);
+    back += u'"';
+    return readAllLines(std::move(back));
 }
 
 DiskScratch::DiskScratch(std::vector<std::filesystem::path> folders)
@@ -36,13 +107,7 @@ std::vector<std::u16string> DiskScratch::roundTrip(std::u16string_view editorTex
         try {
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);  // the cache folder may be new
-            {
-                text::TextFileWriter writer(path);
-                writer.writeQuoted(editorText);
-                writer.close();
-            }
-            text::TextFileReader reader(path);
-            auto lines = readAllLines(reader);
+            auto lines = roundTripThrough(path, editorText);
             used_ = path;
             return lines;
         } catch (const text::FileError& e) {

@@ -10,6 +10,14 @@ namespace morisora::conversion {
 
 inline constexpr char kScratchFileName[] = "morisora.dat";
 
+// Why a scratch file at the expected name was not used: anything but a
+// plain file of one name could lead the write to another file.
+inline constexpr char kScratchIsALink[] =
+    "シンボリックリンクのため使いません（リンク先のファイルを書き換えないため）";
+inline constexpr char kScratchHasOtherNames[] =
+    "ほかの名前（ハードリンク）を持つファイルのため使いません";
+inline constexpr char kScratchNotAFile[] = "通常のファイルではないため使いません";
+
 class ScratchFile {
   public:
     virtual ~ScratchFile() = default;
@@ -24,7 +32,9 @@ class MemoryScratch : public ScratchFile {
 };
 
 // Writes into the first of the folders that takes the file, so a program
-// folder without write permission falls back to the next one.
+// folder without write permission falls back to the next one. The file is
+// never reached through a link, and is locked from the write to the end of
+// the read, so two instances sharing it each read back their own text.
 class DiskScratch : public ScratchFile {
   public:
     explicit DiskScratch(std::vector<std::filesystem::path> folders);

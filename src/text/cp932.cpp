@@ -2,9 +2,12 @@
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
+#include <unicode/utf16.h>
 
+#include <bitset>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace morisora::text {
 namespace {
@@ -115,6 +118,118 @@ std::u16string decodeCp932(std::string_view bytes) {
     if (U_FAILURE(err))
         throw std::runtime_error(std::string("code page 932 decoding failed: ") + u_errorName(err));
     out.resize(static_cast<size_t>(target - reinterpret_cast<UChar*>(out.data())));
+    return out;
+}
+
+namespace {
+
+bool isSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// What the round trip makes of each character, learnt by sending each
+// different character through the converter once and kept for the thread:
+// a text has a few thousand different characters at most, and the code
+// page is stateless, so a character comes back the same wherever it stands.
+class RoundTripTable {
+  public:
+    RoundTripTable() : back_(0x10000) {
+        back_[u'\n'] = u'\n';
+        known_.set(u'\n');
+        for (char16_t c = 0xD800; c <= 0xDFFF; ++c) known_.set(c);  // see surrogateSpan()
+    }
+
+    // What the round trip makes of a character that is not a surrogate;
+    // 0xFFFF for one that the converter did not give one character for.
+    char16_t back(char16_t c) {
+        if (!known_.test(c)) [[unlikely]]
+            learn(c);
+        return back_[c];
+    }
+    // A character the code page lacks comes back as "?" (and "?" is its own).
+    bool lost(char16_t c) { return c != u'?' && back(c) == u'?'; }
+
+  private:
+    void learn(char16_t c) {
+        const std::u16string returned = decodeCp932(encodeCp932(std::u16string_view(&c, 1)));
+        back_[c] = returned.size() == 1 ? returned[0] : 0xFFFF;
+        known_.set(c);
+    }
+
+    std::vector<char16_t> back_;
+    std::bitset<0x10000> known_;
+};
+
+RoundTripTable& roundTripTable() {
+    thread_local RoundTripTable table;
+    return table;
+}
+
+// A surrogate pair is one character the code page lacks; so is a lone
+// surrogate. Returns the code units it spans at `i`.
+size_t surrogateSpan(std::u16string_view text, size_t i) {
+    return U16_IS_LEAD(text[i]) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1]) ? 2 : 1;
+}
+
+}  // namespace
+
+void appendCp932RoundTrip(std::u16string_view text, std::u16string& out) {
+    RoundTripTable& table = roundTripTable();
+    const size_t start = out.size();
+    out.resize(start + text.size());
+    char16_t* to = out.data() + start;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (isSurrogate(c)) [[unlikely]] {
+            *to++ = u'?';
+            i += surrogateSpan(text, i) - 1;
+            continue;
+        }
+        const char16_t back = table.back(c);
+        if (back == 0xFFFF) [[unlikely]] {
+            // Not one character for one: the rest goes the whole way.
+            out.resize(static_cast<size_t>(to - out.data()));
+            out += decodeCp932(encodeCp932(text.substr(i)));
+            return;
+        }
+        *to++ = back;
+    }
+    out.resize(static_cast<size_t>(to - out.data()));
+}
+
+Cp932Losses cp932Losses(std::u16string_view text) {
+    Cp932Losses losses;
+    RoundTripTable& table = roundTripTable();
+    std::unique_ptr<std::bitset<0x110000>> listed;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        char32_t lostChar = c;
+        if (isSurrogate(c)) [[unlikely]] {
+            const size_t span = surrogateSpan(text, i);
+            if (span == 2) lostChar = U16_GET_SUPPLEMENTARY(c, text[i + 1]);
+            i += span - 1;
+        } else if (!table.lost(c)) [[likely]] {
+            continue;
+        }
+        ++losses.count;
+        if (!listed) listed = std::make_unique<std::bitset<0x110000>>();
+        if (!listed->test(lostChar)) {
+            listed->set(lostChar);
+            losses.characters += lostChar;
+        }
+    }
+    return losses;
+}
+
+std::u16string withCp932Spellings(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char16_t c : text) {
+        if (c == u'\u3094')
+            out += u"\u3046\u309B";
+        else
+            out += c;
+    }
     return out;
 }
 

@@ -17,6 +17,7 @@ add_custom_command(
 target_sources(morisora_core PRIVATE
   text/cp932.cpp
   text/text_file.cpp
+  text/document_text.cpp
   text/folders.cpp
   text/utf8.cpp
   text/string_search.cpp

@@ -1,6 +1,7 @@
 #include "text/text_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "text/cp932.h"
@@ -42,43 +43,6 @@ std::u16string LineReader::readLine() {
     return text_.substr(start, cr - start);
 }
 
-TextFileWriter::TextFileWriter(const std::filesystem::path& path) : path_(path) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) throw FileError(path_, lastError());
-}
-
-TextFileWriter::~TextFileWriter() {
-    if (file_) std::fclose(file_);
-}
-
-void TextFileWriter::put(const std::string& bytes) {
-    if (!file_) throw FileError(path_, "file is closed");
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        throw FileError(path_, lastError());
-}
-
-void TextFileWriter::writeLine(std::u16string_view text) {
-    std::string bytes;
-    appendLine(bytes, text);
-    put(bytes);
-}
-
-void TextFileWriter::writeQuoted(std::u16string_view text) {
-    std::string bytes;
-    appendQuotedLine(bytes, text);
-    put(bytes);
-}
-
-void TextFileWriter::close() {
-    if (!file_) return;
-    std::FILE* f = file_;
-    file_ = nullptr;
-    const bool flushed = std::fflush(f) == 0;
-    const std::string reason = flushed ? std::string() : lastError();
-    if (std::fclose(f) != 0 && flushed) throw FileError(path_, lastError());
-    if (!flushed) throw FileError(path_, reason);
-}
-
 std::string readFileBytes(const std::filesystem::path& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) throw FileError(path, lastError());
@@ -92,8 +56,5 @@ std::string readFileBytes(const std::filesystem::path& path) {
     if (failed) throw FileError(path, reason);
     return bytes;
 }
-
-TextFileReader::TextFileReader(const std::filesystem::path& path)
-    : lines_(decodeCp932(readFileBytes(path))) {}
 
 }  // namespace morisora::text

@@ -1,7 +1,7 @@
 #pragma once
-// Sequential text files in code page 932: line writes, the quoting write, a
-// line read and an end-of-file test. Every failure is thrown as FileError.
-#include <cstdio>
+// Text in code page 932 as files hold it: lines ended by CR LF, the quoted
+// line of the scratch file, the line reader, and a whole file's bytes.
+// Every failure is thrown as FileError.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -36,36 +36,6 @@ class LineReader {
   private:
     std::u16string text_;
     size_t pos_ = 0;
-};
-
-class TextFileWriter {
-  public:
-    // Creates or truncates the file.
-    explicit TextFileWriter(const std::filesystem::path& path);
-    ~TextFileWriter();
-    TextFileWriter(const TextFileWriter&) = delete;
-    TextFileWriter& operator=(const TextFileWriter&) = delete;
-
-    void writeLine(std::u16string_view text);
-    void writeQuoted(std::u16string_view text);
-    // Flushes and closes; a failure here (a full disk, say) is thrown too.
-    void close();
-
-  private:
-    void put(const std::string& bytes);
-    std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
-};
-
-class TextFileReader {
-  public:
-    // Reads the whole file at once; the lines are then served from memory.
-    explicit TextFileReader(const std::filesystem::path& path);
-    bool eof() const { return lines_.eof(); }
-    std::u16string readLine() { return lines_.readLine(); }
-
-  private:
-    LineReader lines_;
 };
 
 // The whole file's bytes; throws FileError.

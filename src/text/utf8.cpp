@@ -1,6 +1,7 @@
 #include "text/utf8.h"
 
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,6 +29,40 @@ std::u16string fromUtf8(std::string_view bytes) {
         rest.remove_prefix(n);
     }
     return out;
+}
+
+void appendUtf8(std::u16string_view text, std::string& out) {
+    const size_t start = out.size();
+    out.resize(start + text.size() * 3);
+    char* to = out.data() + start;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (U16_IS_SURROGATE(c)) {
+            if (U16_IS_SURROGATE_LEAD(c) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1])) {
+                c = U16_GET_SUPPLEMENTARY(c, text[i + 1]);
+                ++i;
+            } else {
+                c = 0xFFFD;  // a lone surrogate, as toUtf8 writes it
+            }
+        }
+        if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            if (c < 0x10000) {
+                *to++ = static_cast<char>(0xE0 | (c >> 12));
+            } else {
+                *to++ = static_cast<char>(0xF0 | (c >> 18));
+                *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            }
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.resize(static_cast<size_t>(to - out.data()));
 }
 
 std::string toUtf8(std::u16string_view text) {

@@ -243,6 +243,36 @@ TEST_F(ConvertCommandTest, RunsThatStoreNothingCloseTheWindowWithoutAsking) {
     }
 }
 
+TEST_F(ConvertCommandTest, CharactersTheCodePageLacksAreAskedAboutFirst) {
+    const QString text = QStringLiteral("ゔぁいおりん　\u00E9");
+    const QString question = QStringLiteral(
+        "この文書には Shift_JIS で扱えない文字が 1 文字あります：\u00E9\n"
+        "点訳すると、その文字は「?」に置き換わります。点訳しますか？");
+
+    // No: nothing is converted, and the braille window goes without a word.
+    boxes.answer(MsgAnswer::No);
+    convert(text);
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, question);
+    EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(boxes.shown()[0].defaultButton, MsgAnswer::No);
+    EXPECT_EQ(boxes.shown()[0].title, kAppTitle);
+    EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit"}));
+    EXPECT_EQ(mdlEdit::gBrailleLineCount, 0);
+
+    // Yes: ゔ in its code page spelling, the other character as "?".
+    boxes.clear();
+    boxes.answer(MsgAnswer::Yes);
+    boxes.answer(MsgAnswer::Ok);  // "?" has no cell picture, as the window says
+    convert(text);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].text, question);
+    ASSERT_NE(tenji(), nullptr);
+    EXPECT_EQ(tenji()->runLists.compText, (std::vector<std::u16string>{u"六はいおりん　?"}));
+}
+
 TEST_F(ConvertCommandTest, ALimitReachedAfterLinesWereStoredKeepsThemAsTheAbortDoes) {
     boxes.answer(MsgAnswer::Ok);
     convert(QStringLiteral("あい\r\n") + QString(40000, QChar(u'あ')));

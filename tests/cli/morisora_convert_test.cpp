@@ -1,6 +1,7 @@
 #include "cli/morisora_convert.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -53,6 +54,12 @@ TEST(Converter, OutputsAndEncodings) {
         {"EmptyInput", {}, "", ""},
         // U+FFFD, then the scratch round trip in the code page makes it "?".
         {"BadBytesAreNotLost", {}, "\x82", "?\n"},
+        // A control character has no cell: it shows as its picture.
+        {"NulIsVisible", {kUtf8}, std::string("a\0b\tc", 5), "外a␀外b␉外c\n"},
+        {"NulIsVisibleAmongPatterns", {kUtf8, "--output=unicode"}, std::string("a\0", 2), "⠰⠁␀\n"},
+        {"NulInCodePage932", {}, std::string("\x82\xA0\0", 3), "あ␀\n"},
+        {"SeparatorsBreakLinesAsInTheEditor", {kUtf8}, "あ\u2028い\u2029う", "あ\nい\nう\n"},
+        {"VuBeforeTheRoundTrip", {kUtf8}, "ゔぁいおりんを　ひく", "六はいおりんを　ひく\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,6 +67,58 @@ TEST(Converter, OutputsAndEncodings) {
         EXPECT_EQ(r.status, kCompleted) << r.err;
         EXPECT_EQ(r.out, c.out);
     }
+}
+
+TEST(Converter, CharactersTheCodePageLacksAreNamedOnStandardError) {
+    const auto r = convert({kUtf8}, "あ😀é😀");
+    EXPECT_EQ(r.status, kCompleted);
+    EXPECT_EQ(r.out, "あ???\n");
+    EXPECT_EQ(
+        r.err,
+        "この文書には Shift_JIS で扱えない文字が 3 文字あります：😀 é（「?」として点訳します）\n");
+}
+
+TEST(Converter, DoubleDashEndsTheOptions) {
+    test::TempFolder dir;
+    const auto file = dir.path() / "--cells";
+    std::ofstream(file, std::ios::binary) << "\x82\xA0";
+    const auto r = convert({"--cells", "3", "--", file.string()}, "");
+    EXPECT_EQ(r.status, kCompleted) << r.err;
+    EXPECT_EQ(r.out, "あ\n");
+    EXPECT_EQ(convert({"--", "a", "b"}, "").status, kUsageOrInput);
+}
+
+TEST(Converter, OnlyARegularFileIsRead) {
+    test::TempFolder dir;
+    const auto fifo = dir.path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A FIFO without a writer would wait for ever; a folder is no text.
+    for (const auto& path : {fifo, dir.path()}) {
+        const auto r = convert({path.string()}, "");
+        EXPECT_EQ(r.status, kUsageOrInput);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "morisora-convert: cannot read " + path.string() + ": not a regular file\n");
+    }
+}
+
+TEST(Converter, ReadingStopsWhereTheRunsEndingIsCertain) {
+    // Past the longest line, the rest of the line is not kept; the run
+    // still stops at that line, after the lines before it.
+    std::string longLine = "あ\n" + std::string(200000, 'a') + "\nい\n";
+    auto r = convert({kUtf8}, longLine);
+    EXPECT_EQ(r.status, kLimitExceeded);
+    EXPECT_EQ(r.out, "あ\n");
+    EXPECT_EQ(r.err,
+              "テキストの2行目が長すぎるため点訳を中止します。改行を入れて短くしてください。\n");
+
+    // Too many lines after a long one: nothing is converted.
+    std::string manyLines = std::string(200000, 'a');
+    for (int i = 0; i < 40000; ++i) manyLines += "\r\n";
+    r = convert({kUtf8}, manyLines);
+    EXPECT_EQ(r.status, kLimitExceeded);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("32767行"), std::string::npos);
 }
 
 TEST(Converter, WordSpacingAbortPrintsTheLinesBefore) {
@@ -135,6 +194,41 @@ TEST(ConverterProgram, ConvertsAFileAndWritesNoScratchFile) {
         std::string("printf 'aaaa' | '") + MORISORA_CONVERT_EXE + "' --cells 2 >/dev/null 2>&1";
     const int status = std::system(abort.c_str());
     EXPECT_EQ(WEXITSTATUS(status), kWordSpacingAbort);
+}
+
+// The program's status and its message for inputs and outputs that fail.
+TEST(ConverterProgram, InputsAndOutputsThatFailEndWithAMessage) {
+    test::TempFolder dir;
+    const std::string exe = std::string("'") + MORISORA_CONVERT_EXE + "'";
+    struct Case {
+        const char* name;
+        std::string command;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"StandardInputIsAFolder", exe + " < '" + dir.path().string() + "' >/dev/null",
+         kUsageOrInput, "cannot read standard input"},
+        {"StandardInputIsClosed", exe + " <&- >/dev/null", kUsageOrInput,
+         "cannot read standard input"},
+        {"StandardOutputIsFull", "printf a | " + exe + " --encoding utf-8 >/dev/full",
+         kUsageOrInput, "cannot write standard output: No space left on device"},
+        // Endless input: reading stops past the largest text a run converts,
+        // or once there are more lines than any run converts.
+        {"EndlessInput", exe + " < /dev/zero >/dev/null", kLimitExceeded,
+         "テキストが大きすぎるため点訳できません"},
+        {"EndlessLines", "yes | " + exe + " >/dev/null", kLimitExceeded, "32767行を超えている"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto err = dir.path() / "err.txt";
+        const int status = std::system((c.command + " 2>'" + err.string() + "'").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        std::ifstream in(err);
+        std::stringstream message;
+        message << in.rdbuf();
+        EXPECT_NE(message.str().find(c.message), std::string::npos) << message.str();
+    }
 }
 
 }  // namespace

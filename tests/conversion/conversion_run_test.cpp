@@ -1,6 +1,8 @@
 #include "conversion/conversion_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <deque>
 #include <fstream>
@@ -32,6 +34,18 @@ class ScriptedPrompter : public RunPrompter {
         return answer;
     }
     void warn(std::u16string_view message) override { warnings.emplace_back(message); }
+    bool convertDespiteLosses(std::u16string_view question) override {
+        lossesQuestions.emplace_back(question);
+        if (lossesAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question about characters the code page lacks";
+            return true;
+        }
+        const bool answer = lossesAnswers.front();
+        lossesAnswers.pop_front();
+        return answer;
+    }
+    std::deque<bool> lossesAnswers;
+    std::vector<std::u16string> lossesQuestions;
 };
 
 class Run : public ::testing::Test {
@@ -125,16 +139,82 @@ TEST_F(Run, SplitsTheTextIntoSourceLinesThroughTheScratchFile) {
         {"LoneCrBreaksToo", u"あ\rい", {u"あ", u"い"}, {u"あ", u"い"}},
         {"WaveDashBecomesTheTilde", u"まって\u301C", {u"まって\uFF5E"}, {u"まって波波"}},
         {"UnmappableBecomesQuestionMark", u"あ\U0001F600", {u"あ?"}, {u"あ?"}},
+        {"VuInItsCodePageSpelling",
+         u"ゔぁいおりんを　ひく",
+         {u"う゛ぁいおりんを　ひく"},
+         {u"六はいおりんを　ひく"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lists = {};
         lineCount = 0;
+        prompter.lossesAnswers = {true};
         ASSERT_EQ(convert(c.text), RunEnd::Completed);
         EXPECT_EQ(lists.baseText, c.sourceLines);
         EXPECT_EQ(document(), c.braille);
         EXPECT_EQ(lineCount, static_cast<int32_t>(c.braille.size()));
         EXPECT_TRUE(lists.unitBuffer.empty());
+    }
+}
+
+TEST_F(Run, CharactersTheCodePageLacksAreAskedAboutBeforeConverting) {
+    prompter.lossesAnswers = {false};
+    EXPECT_EQ(convert(u"ゔぁ\u00E9\U0001F600あ\u200B\u00E9"), RunEnd::Declined);
+    ASSERT_EQ(prompter.lossesQuestions.size(), 1u);
+    // ゔ is no loss; é counts twice and is named once; an invisible one by its code.
+    EXPECT_EQ(text::toUtf8(prompter.lossesQuestions[0]),
+              "この文書には Shift_JIS で扱えない文字が 4 文字あります：é 😀 U+200B\n"
+              "点訳すると、その文字は「?」に置き換わります。点訳しますか？");
+    EXPECT_TRUE(lists.baseText.empty());
+    EXPECT_TRUE(document().empty());
+    EXPECT_TRUE(prompter.warnings.empty());
+
+    prompter.lossesAnswers = {true};
+    EXPECT_EQ(convert(u"ゔぁ\u00E9"), RunEnd::Completed);
+    EXPECT_EQ(document(), std::vector<std::u16string>{u"六は?"});
+
+    // No question for a text the code page holds.
+    prompter.lossesQuestions.clear();
+    lists = {};
+    lineCount = 0;
+    EXPECT_EQ(convert(u"ゔ\u301C"), RunEnd::Completed);
+    EXPECT_TRUE(prompter.lossesQuestions.empty());
+}
+
+TEST_F(Run, TheQuestionNamesTenCharactersAtMost) {
+    EXPECT_EQ(text::toUtf8(lossesQuestion(12, U"ÀÁÂÃÄÅÆÇÈÉÊË")),
+              "この文書には Shift_JIS で扱えない文字が 12 文字あります：À Á Â Ã Ä Å Æ Ç È É ほか\n"
+              "点訳すると、その文字は「?」に置き換わります。点訳しますか？");
+}
+
+TEST_F(Run, EveryLimitCanBeScaledDownForTests) {
+    struct Case {
+        const char* name;
+        RunLimits limits;
+        std::u16string text;
+        RunEnd end;
+        std::vector<std::u16string> braille;
+    };
+    const Case cases[] = {
+        {"SourceLines", {2, 100, 100}, u"あ\r\nい\r\nう", RunEnd::LimitExceeded, {}},
+        {"SourceLinesAtTheLimit",
+         {3, 100, 100},
+         u"あ\r\nい\r\nう",
+         RunEnd::Completed,
+         {u"あ", u"い", u"う"}},
+        {"BrailleLines", {100, 2, 100}, u"あ\r\nい\r\nう", RunEnd::LimitExceeded, {u"あ", u"い"}},
+        // "あい" and its CR LF fill 4 places; the second line needs 6.
+        {"UnitBuffer", {100, 100, 5}, u"あ\r\nあい", RunEnd::LimitExceeded, {u"あ"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lists = {};
+        lineCount = 0;
+        prompter.warnings.clear();
+        RunContext run{settings, lists, lineCount, overflowAsked, *scratch, prompter, c.limits};
+        EXPECT_EQ(runConversion(c.text, run), c.end);
+        EXPECT_EQ(document(), c.braille);
+        EXPECT_EQ(prompter.warnings.size(), c.end == RunEnd::Completed ? 0u : 1u);
     }
 }
 
@@ -296,6 +376,89 @@ TEST_F(Run, ScratchFileThatCannotBeWrittenStoresNothing) {
     EXPECT_NE(message.find((dir.path() / "file" / "a" / "morisora.dat").string()),
               std::string::npos)
         << message;
+}
+
+class Scratch : public ::testing::Test {
+  protected:
+    std::string scratchMessage(DiskScratch& disk) {
+        try {
+            disk.roundTrip(u"あ");
+        } catch (const text::FileError& e) {
+            return e.reason();
+        }
+        return "";
+    }
+    test::TempFolder dir;
+};
+
+TEST_F(Scratch, ALinkAtTheScratchNameIsNeverFollowed) {
+    const auto target = dir.path() / "precious.txt";
+    std::ofstream(target) << "keep";
+    std::filesystem::create_directory(dir.path() / "program");
+    std::filesystem::create_symlink(target, dir.path() / "program" / "morisora.dat");
+    DiskScratch disk({dir.path() / "program"});
+    const std::string reason = scratchMessage(disk);
+    EXPECT_NE(reason.find(kScratchIsALink), std::string::npos) << reason;
+    EXPECT_EQ(text::readFileBytes(target), "keep");
+
+    // The next folder takes the file.
+    DiskScratch withCache({dir.path() / "program", dir.path() / "cache"});
+    EXPECT_EQ(withCache.roundTrip(u"あ"), std::vector<std::u16string>{u"\"あ\""});
+    EXPECT_EQ(withCache.usedPath(), dir.path() / "cache" / "morisora.dat");
+    EXPECT_EQ(text::readFileBytes(target), "keep");
+}
+
+TEST_F(Scratch, AFileWithAnotherNameIsNotWrittenThrough) {
+    const auto target = dir.path() / "precious.txt";
+    std::ofstream(target) << "keep";
+    std::filesystem::create_hard_link(target, dir.path() / "morisora.dat");
+    DiskScratch disk({dir.path()});
+    EXPECT_NE(scratchMessage(disk).find(kScratchHasOtherNames), std::string::npos);
+    EXPECT_EQ(text::readFileBytes(target), "keep");
+
+    std::filesystem::remove(dir.path() / "morisora.dat");
+    std::filesystem::create_directory(dir.path() / "morisora.dat");
+    EXPECT_FALSE(scratchMessage(disk).empty());
+}
+
+TEST_F(Scratch, TheMessageOfTheRunSaysTheLinkWasRefused) {
+    std::filesystem::create_symlink(dir.path() / "elsewhere", dir.path() / "morisora.dat");
+    DiskScratch disk({dir.path()});
+    RunSettings settings;
+    RunLists lists;
+    int32_t count = 0;
+    bool asked = false;
+    ScriptedPrompter prompter;
+    RunContext run{settings, lists, count, asked, disk, prompter};
+    EXPECT_EQ(runConversion(u"あ", run), RunEnd::ScratchFailed);
+    ASSERT_EQ(prompter.warnings.size(), 1u);
+    EXPECT_NE(text::toUtf8(prompter.warnings[0]).find(kScratchIsALink), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "elsewhere"));
+}
+
+// Two programs sharing the scratch file each read back their own text.
+TEST_F(Scratch, TwoProcessesEachReadBackTheirOwnText) {
+    constexpr int kRounds = 200;
+    const auto rounds = [&](char16_t kana) {
+        DiskScratch disk({dir.path()});
+        // Long enough that a write and a read of the other overlap.
+        const std::u16string text(20000, kana);
+        int wrong = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            const auto lines = disk.roundTrip(text);
+            if (lines.size() != 1 || lines[0] != u"\"" + text + u"\"") ++wrong;
+        }
+        return wrong;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(std::min(rounds(u'い'), 255));
+    const int wrongHere = rounds(u'あ');
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "round trips of the other process that read a wrong text";
+    EXPECT_EQ(wrongHere, 0) << "round trips of this process that read a wrong text";
 }
 
 }  // namespace

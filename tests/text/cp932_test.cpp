@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+
+#include "text/utf8.h"
 
 namespace morisora::text {
 namespace {
@@ -12,6 +15,21 @@ struct EncodeCase {
     std::u16string text;
     std::string bytes;
 };
+
+std::string hex(std::string_view bytes) {
+    std::string out;
+    char b[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(b, sizeof b, "%02X ", c);
+        out += b;
+    }
+    return out;
+}
+
+// A failing case names itself and shows its text and bytes, not a dump.
+void PrintTo(const EncodeCase& c, std::ostream* os) {
+    *os << c.name << ": \"" << toUtf8(c.text) << "\" <-> " << hex(c.bytes);
+}
 
 class Cp932Encode : public ::testing::TestWithParam<EncodeCase> {};
 
@@ -46,6 +64,10 @@ struct DecodeCase {
     std::string bytes;
     std::u16string text;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name << ": " << hex(c.bytes) << "<-> \"" << toUtf8(c.text) << "\"";
+}
 
 class Cp932Decode : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -102,6 +124,42 @@ TEST(Cp932, LongTextSurvivesTheRoundTrip) {
     std::u16string text;
     for (int i = 0; i < 200000; ++i) text += u"きょうは　ＡＢＣ　１２３\r\n";
     EXPECT_EQ(decodeCp932(encodeCp932(text)), text);
+}
+
+// The one-pass round trip gives what encoding and decoding give, for the
+// characters of the code page, the look-alikes and the ones it lacks.
+TEST(Cp932, OnePassRoundTripIsTheEncodingAndTheDecoding) {
+    std::u16string text = u"きょうは\u3000ＡＢＣ\r\n\u301C\u2212\u00E9\u200B?\\①\u9AD9ｶﾞ\U0001F600";
+    text += std::u16string(1, char16_t(0xD800)) + u"x" + char16_t(0xDC00);
+    text += std::u16string(u"\0\u3094\uFFFD\uE000\uF8FF", 6);
+    std::u16string fast = u"kept";
+    appendCp932RoundTrip(text, fast);
+    EXPECT_EQ(toUtf8(fast), "kept" + toUtf8(decodeCp932(encodeCp932(text))));
+
+    // Every character of the basic plane, each alone.
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        const std::u16string one(1, static_cast<char16_t>(c));
+        std::u16string back;
+        appendCp932RoundTrip(one, back);
+        ASSERT_EQ(back, decodeCp932(encodeCp932(one))) << std::hex << unsigned(c);
+        size_t missing = 0;
+        encodeCp932(one, &missing);
+        ASSERT_EQ(cp932Losses(one).count, missing) << std::hex << unsigned(c);
+    }
+}
+
+TEST(Cp932, LossesCountEachCharacterAndNameEachOnce) {
+    const auto losses = cp932Losses(u"a\u00E9b\U0001F600\u00E9\u200Bゔ?");
+    EXPECT_EQ(losses.count, 5u);
+    EXPECT_EQ(losses.characters, U"\u00E9\U0001F600\u200Bゔ");
+    EXPECT_EQ(cp932Losses(u"きょう\u301C①?").count, 0u);
+    EXPECT_EQ(cp932Losses(std::u16string(1, char16_t(0xDC00))).characters, U"\xDC00");
+}
+
+TEST(Cp932, VuIsWrittenAsUAndTheVoicedSoundMark) {
+    EXPECT_EQ(withCp932Spellings(u"ゔぁいおりん　ゔ"), u"う゛ぁいおりん　う゛");
+    EXPECT_EQ(withCp932Spellings(u"ヴ"), u"ヴ");  // the katakana is in the code page
+    EXPECT_EQ(cp932Losses(withCp932Spellings(u"ゔ")).count, 0u);
 }
 
 }  // namespace

@@ -43,48 +43,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineReading,
                                            LineCase{"TrailingCr", u"a\r", {u"a"}}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(TextFile, WritesLinesAndQuotedLinesInTheCodePage) {
-    test::TempFolder dir;
-    const auto path = dir.path() / "out.txt";
-    TextFileWriter writer(path);
-    writer.writeLine(u"きょう～");
-    writer.writeQuoted(u"a\"b");
-    writer.writeLine(u"");
-    writer.close();
-    EXPECT_EQ(readFileBytes(path), "\x82\xAB\x82\xE5\x82\xA4\x81\x60\r\n\"a\"b\"\r\n\r\n");
-
-    TextFileReader reader(path);
-    EXPECT_EQ(reader.readLine(), u"きょう～");
-    EXPECT_EQ(reader.readLine(), u"\"a\"b\"");
-    EXPECT_FALSE(reader.eof());
-    EXPECT_EQ(reader.readLine(), u"");
-    EXPECT_TRUE(reader.eof());
+TEST(TextFile, LinesAndQuotedLinesInTheCodePage) {
+    std::string bytes;
+    appendLine(bytes, u"きょう～");
+    appendQuotedLine(bytes, u"a\"b");
+    appendLine(bytes, u"");
+    EXPECT_EQ(bytes, "\x82\xAB\x82\xE5\x82\xA4\x81\x60\r\n\"a\"b\"\r\n\r\n");
 }
 
 TEST(TextFile, FailuresAreReportedWithThePath) {
     test::TempFolder dir;
     const auto missing = dir.path() / "none" / "x.txt";
     try {
-        TextFileWriter writer(missing);
-        FAIL() << "opened a file in a missing folder";
+        readFileBytes(missing);
+        FAIL() << "read a file in a missing folder";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), missing);
         EXPECT_FALSE(e.reason().empty());
     }
-    EXPECT_THROW(TextFileReader{missing}, FileError);
     // A folder opens on Linux but cannot be read.
-    EXPECT_THROW(TextFileReader{dir.path()}, FileError);
-}
-
-TEST(TextFile, FullDiskIsAnErrorNotSilence) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    TextFileWriter writer("/dev/full");
-    EXPECT_THROW(
-        {
-            writer.writeLine(std::u16string(100000, u'あ'));
-            writer.close();
-        },
-        FileError);
+    EXPECT_THROW(readFileBytes(dir.path()), FileError);
 }
 
 }  // namespace
