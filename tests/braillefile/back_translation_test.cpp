@@ -13,6 +13,10 @@ class SilentPrompter : public conversion::RunPrompter {
   public:
     bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
     void warn(std::u16string_view message) override { ADD_FAILURE() << text::toUtf8(message); }
+    bool convertDespiteLosses(std::u16string_view question) override {
+        ADD_FAILURE() << text::toUtf8(question);
+        return true;
+    }
 };
 
 std::vector<std::u16string> convert(std::u16string_view text, int16_t cells = 32) {
