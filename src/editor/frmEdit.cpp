@@ -29,6 +29,7 @@ frmEdit::frmEdit() {
 
     txtEdit = new platform::TextBox(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->setAccessibleName(QStringLiteral("点訳するテキスト"));
     QFont font(platform::kMsGothic);
     font.setPointSizeF(11.25);
     txtEdit->setFont(font);
