@@ -18,6 +18,15 @@ int conversionOneInput(const uint8_t* data, size_t size);
 // The automatic translation stage on arbitrary text.
 int translationOneInput(const uint8_t* data, size_t size);
 
+// The braille file readers on arbitrary bytes.
+int brfReadOneInput(const uint8_t* data, size_t size);
+int pefReadOneInput(const uint8_t* data, size_t size);
+int unicodeReadOneInput(const uint8_t* data, size_t size);
+
+// Text in the tables' alphabet, converted, written as a braille file, read
+// back and back-translated: the text again, up to what wrapping joins.
+int roundTripOneInput(const uint8_t* data, size_t size);
+
 // A broken invariant. Aborts (what the fuzzer catches) unless a test has
 // installed a handler of its own.
 [[noreturn]] void fail(std::string_view what);

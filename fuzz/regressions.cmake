@@ -7,7 +7,8 @@ add_executable(fuzz_regressions
   ${PROJECT_SOURCE_DIR}/tests/support/reference_conversion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp932_fuzz.cpp
   ${CMAKE_CURRENT_LIST_DIR}/conversion_fuzz.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/translation_fuzz.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/translation_fuzz.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/braille_file_fuzz.cpp)
 target_include_directories(fuzz_regressions PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(fuzz_regressions PRIVATE morisora_core GTest::gtest GTest::gtest_main)
 target_compile_definitions(fuzz_regressions PRIVATE

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SavedInput {
-    std::string target;  // cp932 or conversion
+    std::string target;  // the fuzz target's name
     fs::path path;
     std::string name;  // for the test's name
 };
@@ -30,7 +30,8 @@ void PrintTo(const SavedInput& input, std::ostream* out) {
 std::vector<SavedInput> savedInputs() {
     std::vector<SavedInput> inputs;
     for (const char* kind : {"regressions", "corpus"}) {
-        for (const char* target : {"cp932", "conversion", "translation"}) {
+        for (const char* target : {"cp932", "conversion", "translation", "brfRead", "pefRead",
+                                   "unicodeRead", "roundTrip"}) {
             const fs::path folder = fs::path(MORISORA_FUZZ_DIR) / kind / target;
             if (!fs::is_directory(folder)) continue;
             for (const auto& entry : fs::directory_iterator(folder)) {
@@ -59,12 +60,21 @@ TEST_P(SavedInputTest, KeepsEveryInvariant) {
     setFailureHandler([](const std::string& what) { throw std::runtime_error(what); });
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     try {
-        if (GetParam().target == "cp932")
+        const std::string& target = GetParam().target;
+        if (target == "cp932")
             cp932OneInput(data, bytes.size());
-        else if (GetParam().target == "translation")
+        else if (target == "translation")
             translationOneInput(data, bytes.size());
-        else
+        else if (target == "conversion")
             conversionOneInput(data, bytes.size());
+        else if (target == "brfRead")
+            brfReadOneInput(data, bytes.size());
+        else if (target == "pefRead")
+            pefReadOneInput(data, bytes.size());
+        else if (target == "unicodeRead")
+            unicodeReadOneInput(data, bytes.size());
+        else
+            roundTripOneInput(data, bytes.size());
     } catch (const std::exception& e) {
         ADD_FAILURE() << GetParam().path << ": " << e.what();
     }

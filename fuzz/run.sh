@@ -32,7 +32,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 failed=()
-for target in cp932 conversion translation; do
+for target in cp932 conversion translation brfRead pefRead unicodeRead roundTrip; do
   echo "== fuzz_$target for ${seconds}s =="
   artifacts="$build/artifacts/$target"
   mkdir -p "$work/$target" "$artifacts"

@@ -85,12 +85,25 @@ struct Walk {
             if (n->type != XML_TEXT_NODE && n->type != XML_CDATA_SECTION_NODE)
                 throw BrailleFileError(
                     messages::pefUnexpected(lineOf(n), u"<" + text::fromUtf8(nameOf(n)) + u">"));
-            const std::u16string chars = text::fromUtf8(
-                reinterpret_cast<const char*>(n->content ? n->content : BAD_CAST ""));
-            for (size_t i = 0; i < chars.size(); ++i) {
-                char32_t c = chars[i];
-                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < chars.size())
-                    c = 0x10000 + ((c - 0xD800) << 10) + (chars[++i] - 0xDC00);
+            // libxml2 hands over well-formed UTF-8, decoded here in place:
+            // a conversion per row would cost more than the parse.
+            const auto* text =
+                reinterpret_cast<const unsigned char*>(n->content ? n->content : BAD_CAST "");
+            for (size_t i = 0; text[i];) {
+                char32_t c;
+                size_t length;
+                if (text[i] < 0x80) {
+                    c = text[i], length = 1;
+                } else if ((text[i] & 0xE0) == 0xC0) {
+                    c = text[i] & 0x1F, length = 2;
+                } else if ((text[i] & 0xF0) == 0xE0) {
+                    c = text[i] & 0x0F, length = 3;
+                } else {
+                    c = text[i] & 0x07, length = 4;
+                }
+                size_t k = 1;
+                for (; k < length && text[i + k]; ++k) c = (c << 6) | (text[i + k] & 0x3F);
+                i += k;
                 if (c < 0x2800 || c > 0x283F)
                     throw BrailleFileError(messages::pefNotBraille(
                         page, rowNumber, static_cast<int64_t>(line.size()) + 1, c));
