@@ -18,6 +18,7 @@ class QuietPrompter : public conversion::RunPrompter {
   public:
     bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
     void warn(std::u16string_view) override {}
+    bool convertDespiteLosses(std::u16string_view) override { return true; }
 };
 
 // The braille document of 32,767 lines of 32 cells, converted once.

@@ -57,6 +57,7 @@ class QuietPrompter : public conversion::RunPrompter {
   public:
     bool continuePastPage(std::u16string_view, std::u16string_view) override { return true; }
     void warn(std::u16string_view) override {}
+    bool convertDespiteLosses(std::u16string_view) override { return true; }
 };
 
 // Reads words of the tables' alphabet from the bytes, each kind kept apart
