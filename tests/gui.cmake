@@ -17,5 +17,5 @@ gtest_discover_tests(gui_tests
 # activates every window it shows, which would hide a window left inactive.
 find_program(XVFB_RUN xvfb-run REQUIRED)
 add_test(NAME gui_tests.WindowActivationOnX11
-  COMMAND ${XVFB_RUN} -a $<TARGET_FILE:gui_tests> --gtest_filter=WindowActivationTest.*)
+  COMMAND ${XVFB_RUN} -a $<TARGET_FILE:gui_tests> --gtest_filter=WindowActivation*)
 set_tests_properties(gui_tests.WindowActivationOnX11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")

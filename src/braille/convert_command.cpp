@@ -62,6 +62,15 @@ frmTenji* openBrailleWindow(frmMain& frame) {
     return window;
 }
 
+// A message box of the run hands the keyboard back to whichever window the
+// system picks (the editor, whose text box had the focus): the braille
+// window takes it, now or as soon as the frame is active again.
+void activateBrailleWindow(frmMain& frame, frmTenji& window) {
+    frame.activateWindow();
+    frame.mdiArea()->setActiveSubWindow(&window);
+    window.picTenji->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 void ConvertToBraille() {
@@ -95,9 +104,8 @@ void ConvertToBraille() {
         case conversion::RunEnd::Completed:
             DrawBraillePage();
             window->vsTenji->setMaximum(gBrailleLineCount);
-            frame->mdiArea()->setActiveSubWindow(window);
             // The keys go to the page, and a screen reader reads its first line.
-            window->picTenji->setFocus();
+            activateBrailleWindow(*frame, *window);
             break;
         case conversion::RunEnd::Stopped:
             window->close();

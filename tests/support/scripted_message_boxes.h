@@ -3,6 +3,9 @@
 // with no answer queued fails the test.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <deque>
 #include <vector>
 
@@ -20,9 +23,19 @@ class ScriptedMessageBoxes : public platform::MessageBoxBackend {
 
     const std::vector<platform::MessageBoxRequest>& shown() const { return shown_; }
     void clear() { shown_.clear(); }
+    // Each box then also takes the keyboard for a moment, as a real one
+    // does: a window of its own is activated and closed again.
+    void takeTheKeyboard(bool on) { takeTheKeyboard_ = on; }
 
     platform::MsgAnswer ask(const platform::MessageBoxRequest& box) override {
         shown_.push_back(box);
+        if (takeTheKeyboard_) {
+            QDialog stand(QApplication::activeWindow());
+            stand.setWindowTitle(box.title);
+            stand.show();
+            stand.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&stand)) << "the box never took the keyboard";
+        }
         if (answers_.empty()) {
             ADD_FAILURE() << "unexpected message box: " << box.text.toStdString();
             return box.buttons == platform::MsgButtons::Ok ? platform::MsgAnswer::Ok
@@ -36,6 +49,7 @@ class ScriptedMessageBoxes : public platform::MessageBoxBackend {
   private:
     std::deque<platform::MsgAnswer> answers_;
     std::vector<platform::MessageBoxRequest> shown_;
+    bool takeTheKeyboard_ = false;
 };
 
 }  // namespace morisora::testing
