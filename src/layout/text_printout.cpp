@@ -64,6 +64,9 @@ LineBreak breakLine(PrinterSurface& printer, std::u16string_view rest, size_t li
     return fits == 0 ? LineBreak{over, over} : LineBreak{fits, fits};
 }
 
+// The body begins this many pitches from the top, below the header's rule.
+constexpr double kBodyTopPitches = 4;
+
 void printLine(PrinterSurface& printer, std::u16string_view line, double pitch) {
     printer.setCurrentX(kTextLeftEdge);
     printer.setCurrentY(printer.currentY() + pitch * 0.5);
@@ -79,7 +82,8 @@ void SetUpTextPrinter(PrinterSurface& printer, std::u16string_view fontName, dou
     printer.setFontName(fontName);
     printer.setFontSize(fontSize);
     printer.setUnit(PrintUnit::Millimetres);
-    state.lineHeight = roundHalfEven(checkedLength(printer.textHeight(u"A") * 1.5));
+    const double textHeight = checkedLength(printer.textHeight(u"A"));
+    state.lineHeight = roundHalfEven(textHeight * 1.5);
     // A text line of a third of a millimetre or less: every later step would
     // divide by the pitch.
     if (state.lineHeight <= 0) throw PrintError(std::u16string(kFontTooSmallReason));
@@ -87,6 +91,12 @@ void SetUpTextPrinter(PrinterSurface& printer, std::u16string_view fontName, dou
         std::floor(checkedLength(printer.printableHeight()) / state.lineHeight));
     state.bodyBottom = state.lineHeight * state.linesPerPage;
     state.printWidth = roundHalfEven(checkedLength(printer.printableWidth() - 10));
+    // The first body line stands half a pitch below the top of the body;
+    // where it would reach the footer's rule no page could show it, and
+    // the printout would be empty pages.
+    const double p = state.lineHeight;
+    if (kBodyTopPitches * p + 0.5 * p + textHeight > p * (state.linesPerPage - 1))
+        throw PrintError(std::u16string(kBodyDoesNotFitReason));
 }
 
 void PrintPageFrame(PrinterSurface& printer, const TextPrintJob& job, const TextPrintState& state) {
@@ -122,7 +132,7 @@ void PrintPageFrame(PrinterSurface& printer, const TextPrintJob& job, const Text
 void PrintTextBody(PrinterSurface& printer, const TextPrintJob& job, TextPrintState& state) {
     const std::u16string_view text = job.text;
     const double p = state.lineHeight;
-    const double bodyTop = 4 * p;
+    const double bodyTop = kBodyTopPitches * p;
     const double lastLineStart = p * (state.linesPerPage - 4);
     const double width = state.printWidth;
 

@@ -39,6 +39,12 @@ inline constexpr std::u16string_view kPageLimitMessage =
 inline constexpr std::u16string_view kFontTooSmallReason =
     u"フォントが小さすぎるため、行の間隔が 0 mm になります。";
 
+// The reason given when a body line would not fit between the header and
+// the footer (a large font on the paper): nothing is printed.
+inline constexpr std::u16string_view kBodyDoesNotFitReason =
+    u"フォントが大きすぎるため、本文の行がヘッダーとフッターの間に入りません。"
+    u"フォントを小さくしてから印刷してください。";
+
 // The text needs a page after page 32767.
 class PageLimitError : public PrintError {
   public:
@@ -46,7 +52,8 @@ class PageLimitError : public PrintError {
 };
 
 // Sets the printer font and the unit, and computes p, L, p × L and W.
-// Throws PrintError when p comes out as 0 mm.
+// Throws PrintError when p comes out as 0 mm, or when a body line, drawn
+// where the body begins, would reach the footer's rule.
 void SetUpTextPrinter(PrinterSurface& printer, std::u16string_view fontName, double fontSize,
                       TextPrintState& state);
 

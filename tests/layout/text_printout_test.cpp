@@ -226,7 +226,6 @@ TEST_F(TextPrint, DegenerateLayoutsStillPrintEveryCharacter) {
     const Case cases[] = {
         // L = 7: a line on every page.
         {"fewer than 8 pitches", 190, 42, u"a\r\nb\r\nc", {u"a", u"b", u"c"}, 2},
-        {"no whole pitch at all", 190, 5, u"ab\r\ncd", {u"ab", u"cd"}, 1},
         // W = 5: no character fits after the 10 mm margin.
         {"a line narrower than one character", 15, 277, u"ab𠮷c", {u"a", u"b", u"𠮷", u"c"}, 0},
         {"a character wider than the line", 190, 277, u"aWb", {u"a", u"W", u"b"}, 0},
@@ -242,6 +241,40 @@ TEST_F(TextPrint, DegenerateLayoutsStillPrintEveryCharacter) {
         EXPECT_TRUE(print(c.text).printed());
         EXPECT_EQ(bodyLines(), c.lines);
         EXPECT_EQ(surface.count(Kind::NewPage), c.newPages);
+    }
+}
+
+// A font so large that a body line cannot stand between the header and the
+// footer prints nothing and says why, instead of empty framed pages.
+TEST_F(TextPrint, ABodyLineThatCannotFitBetweenHeaderAndFooterIsAFailure) {
+    struct Case {
+        const char* name;
+        double lineHeight, pageHeight;
+        bool fits;
+    };
+    // p = 6 mm (4 mm text): the first line spans 27 to 31 mm; the footer's
+    // rule lies at p × (L - 1).
+    const Case cases[] = {
+        {"L = 7: the rule at 36 mm", 4, 42, true},
+        {"L = 6: the rule at 30 mm", 4, 41.9, false},
+        {"no whole pitch at all", 4, 5, false},
+        {"120 pt on A4", 64, 277, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        surface.ops.clear();
+        surface.lineHeight = mm(c.lineHeight);
+        surface.pageHeight = mm(c.pageHeight);
+        const PrintOutcome outcome = print(u"あ\r\nい");
+        if (c.fits) {
+            EXPECT_TRUE(outcome.printed());
+            continue;
+        }
+        EXPECT_EQ(outcome.end, PrintEnd::Failed);
+        EXPECT_NE(outcome.message.find(kBodyDoesNotFitReason), std::u16string::npos);
+        EXPECT_EQ(surface.count(Kind::Print), 0u);
+        EXPECT_EQ(surface.count(Kind::NewPage), 0u);
+        EXPECT_EQ(surface.ops.back().kind, Kind::Abort);
     }
 }
 
