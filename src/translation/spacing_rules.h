@@ -13,6 +13,7 @@ enum class Spacing : uint8_t {
     Blank,      // one blank
     TwoBlanks,  // after a full stop inside a line
     Compound,   // the parts of a compound: the mora rule decides
+    Prefix,     // a prefix: apart from a word of three morae or more, or a Sino-Japanese one
 };
 
 // What one side of a row asks of its word; an empty field asks nothing.
@@ -33,9 +34,12 @@ struct SpacingRule {
 using K = WordTest::Kind;
 
 // clang-format off
-inline constexpr std::array<SpacingRule, 45> kSpacingRules{{
+inline constexpr std::array<SpacingRule, 52> kSpacingRules{{
     // Brackets and punctuation.
+    {"between brackets",                      {K::Symbol, u"記号,括弧閉"},    {K::Symbol, u"記号,括弧開"},      Spacing::Blank},
+    {"a parenthesis annotates its word",      {},                            {K::Symbol, {}, u"（"},           Spacing::Join},
     {"an opening bracket starts a unit",      {},                            {K::Symbol, u"記号,括弧開"},      Spacing::Blank},
+    {"an ampersand stands apart",             {},                            {K::Symbol, {}, u"&|＆"},         Spacing::Blank},
     {"inside an opening bracket",             {K::Symbol, u"記号,括弧開"},    {},                              Spacing::Join},
     {"punctuation closes on its word",        {},                            {K::Symbol},                     Spacing::Join},
     {"two blanks after a full stop",          {K::Symbol, {}, u"。"},          {},                              Spacing::TwoBlanks},
@@ -43,26 +47,30 @@ inline constexpr std::array<SpacingRule, 45> kSpacingRules{{
     {"a blank after ? and !",                 {K::Symbol, {}, u"？|！"},       {},                              Spacing::Blank},
     {"a particle after a closing bracket",    {K::Symbol, u"記号,括弧閉"},    {K::Any, u"助詞"},                Spacing::Join},
     {"a blank after a closing bracket",       {K::Symbol, u"記号,括弧閉"},    {},                              Spacing::Blank},
+    {"after an ampersand",                    {K::Symbol, {}, u"&|＆"},        {},                              Spacing::Blank},
     {"other symbols join",                    {K::Symbol},                   {},                              Spacing::Join},
     // Latin letters and numbers.
     {"letters and digits run on",             {K::Latin},                    {K::Number},                     Spacing::Join},
     {"digits and letters run on",             {K::Number},                   {K::Latin},                      Spacing::Join},
     {"a particle after a Latin word",         {K::Latin},                    {K::Any, u"助詞|助動詞"},          Spacing::Blank},
-    {"a Latin word in a compound",            {K::Latin},                    {K::Any, u"名詞"},                Spacing::Join},
-    {"a Latin word after a noun",             {K::Any, u"名詞"},              {K::Latin},                      Spacing::Join},
+    {"a Latin word in a compound",            {K::Latin},                    {K::Any, u"名詞"},                Spacing::Compound},
+    {"a Latin word after a noun",             {K::Any, u"名詞"},              {K::Latin},                      Spacing::Compound},
     {"a Latin word stands apart",             {K::Latin},                    {},                              Spacing::Blank},
     {"before a Latin word",                   {},                            {K::Latin},                      Spacing::Blank},
     {"a counter after its number",            {K::Number},                   {K::Any, u"名詞,接尾"},           Spacing::Join},
-    {"a number after a prefix",               {K::Any, u"接頭詞"},             {K::Number},                     Spacing::Join},
+    {"an ordinal's dai",                      {K::Any, u"接頭詞", u"第"},       {K::Number},                     Spacing::Join},
     {"a number starts a unit",                {},                            {K::Number},                     Spacing::Blank},
-    {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Blank},
+    {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Join},
     // Prefixes, suffixes, particles and auxiliaries attach.
-    {"a prefix attaches to its word",         {K::Any, u"接頭詞"},             {},                              Spacing::Join},
+    {"the prefixes o and go attach",          {K::Any, u"接頭詞", u"お|ご|御"},  {},                              Spacing::Join},
+    {"a kanji prefix before a long word",     {K::Any, u"接頭詞"},             {},                              Spacing::Prefix},
     {"a title after a name stands apart",     {},                            {K::Any, u"名詞,接尾,人名"},       Spacing::Blank},
     {"a suffix attaches",                     {},                            {K::Any, u"名詞,接尾"},           Spacing::Join},
     {"a verb suffix attaches",                {},                            {K::Any, u"動詞,接尾"},           Spacing::Join},
     {"an adjective suffix attaches",          {},                            {K::Any, u"形容詞,接尾"},         Spacing::Join},
     {"a particle attaches",                   {},                            {K::Any, u"助詞"},                Spacing::Join},
+    {"nai after a verb attaches",             {K::Any, u"動詞"},              {K::Any, u"助動詞", u"ない"},      Spacing::Join},
+    {"nai after anything else stands apart",  {},                            {K::Any, u"助動詞", u"ない"},      Spacing::Blank},
     {"an auxiliary verb attaches",            {},                            {K::Any, u"助動詞"},              Spacing::Join},
     // After て and で the auxiliary verbs and adjectives stand apart.
     {"an auxiliary verb after te",            {K::Any, u"助詞,接続助詞", u"て|で"}, {K::Any, u"動詞,非自立"},     Spacing::Blank},

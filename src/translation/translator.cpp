@@ -146,9 +146,44 @@ bool symbolsOnly(std::u16string_view s) {
     return true;
 }
 
+bool allKanji(std::u16string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return isKanji(c); });
+}
+
+// A compound noun of three kanji or more that the dictionary holds whole
+// (天気予報, 南半球) is divided where both sides are nouns of their own whose
+// readings make the whole one's; the mora rule then decides the blank.
+bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    if (m.surface.size() < 3 || !allKanji(m.surface) || !startsWith(m.pos, u"名詞") ||
+        startsWith(m.pos, u"名詞,接尾") || startsWith(m.pos, u"名詞,数") ||
+        m.reading.find(u':') != std::u16string::npos)
+        return false;
+    std::vector<Morpheme> left, right;
+    const size_t n = m.surface.size();
+    // The middle first: a four-kanji compound is most often two and two.
+    for (size_t step = 0; step < n; ++step) {
+        const size_t k = n / 2 + (step % 2 ? (step + 1) / 2 : -(step / 2));
+        if (k == 0 || k >= n) continue;
+        const std::u16string_view whole(m.surface);
+        analyser.analyse(whole.substr(0, k), left);
+        analyser.analyse(whole.substr(k), right);
+        if (left.size() != 1 || right.size() != 1) continue;
+        if (!startsWith(left[0].pos, u"名詞") || !startsWith(right[0].pos, u"名詞")) continue;
+        if (left[0].reading + right[0].reading != m.reading) continue;
+        Word first = kanaWord(p, spellReading(left[0].reading, left[0].pronunciation), left[0].surface);
+        Word second = kanaWord(p, spellReading(right[0].reading, right[0].pronunciation), right[0].surface);
+        second.compoundPart = true;
+        words.push_back(std::move(first));
+        words.push_back(std::move(second));
+        return true;
+    }
+    return false;
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
-void morphemeWords(const Piece& p, std::vector<Word>& words) {
+void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
     if (const PunctuationRow* row = punctuation(m.surface)) {
         Word w;
@@ -163,6 +198,9 @@ void morphemeWords(const Piece& p, std::vector<Word>& words) {
         Word w;
         w.kind = WordKind::Latin;
         w.text = m.surface;
+        // A word of letters is a part of a compound of its own; a single letter joins.
+        w.morae = m.surface.size() >= 2 ? 3 : 1;
+        w.sinoPart = m.surface.size() >= 2;
         w.pos = u"名詞,固有名詞";
         words.push_back(std::move(w));
         return;
@@ -172,10 +210,12 @@ void morphemeWords(const Piece& p, std::vector<Word>& words) {
     if (startsWith(m.pos, u"記号") || symbolsOnly(m.surface)) {
         Word w = kanaWord(p, p.original, m.surface);
         w.kind = WordKind::Symbol;
+        w.base = m.surface;
         if (!startsWith(m.pos, u"記号")) w.pos = u"記号,一般";
         words.push_back(std::move(w));
         return;
     }
+    if (splitCompound(analyser, p, words)) return;
     if (!m.reading.empty()) {
         const auto readings = splitParts(m.reading);
         auto spoken = splitParts(m.pronunciation);
@@ -240,7 +280,7 @@ size_t numberWord(const std::vector<Piece>& pieces, size_t i, Word& out) {
     return j - i;
 }
 
-std::vector<Word> wordsOf(const std::vector<Piece>& pieces) {
+std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) {
     std::vector<Word> words;
     words.reserve(pieces.size());
     for (size_t i = 0; i < pieces.size();) {
@@ -276,7 +316,7 @@ std::vector<Word> wordsOf(const std::vector<Piece>& pieces) {
             continue;
         }
         const size_t first = words.size();
-        morphemeWords(p, words);
+        morphemeWords(analyser, p, words);
         // The auxiliary う of volition and guess lengthens the vowel before it
         // (いこう → いこー, でしょう → でしょー).
         Word& w = words[first];
@@ -317,6 +357,8 @@ std::u16string writeWords(const std::vector<Word>& words) {
         if (!afterBlank && !continues && w.kind != WordKind::PassThrough &&
             words[i - 1].kind != WordKind::PassThrough)
             spacing = w.compoundPart ? Spacing::Compound : spacingBetween(words[i - 1], w);
+        if (spacing == Spacing::Prefix)
+            spacing = w.morae <= 2 && !w.sinoPart ? Spacing::Join : Spacing::Blank;
         if (spacing == Spacing::Compound) {
             const bool beforeShort = groupMorae <= 2 && !groupSino;
             const bool afterShort = w.morae <= 2 && !w.sinoPart;
@@ -370,7 +412,7 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line) {
         if (covered < end) pieces.push_back({Piece::Kind::Opaque, {}, original(covered, end)});
         i = end;
     }
-    return writeWords(wordsOf(pieces));
+    return writeWords(wordsOf(analyser, pieces));
 }
 
 Translator::Translator(const std::filesystem::path& dictionary)

@@ -58,6 +58,7 @@ const std::vector<Given> kWords = {
     {u"カタカナ", u"名詞,一般,*,*"},
     {u"ガギ", u"名詞,一般,*,*"},
     {u"CD", u"名詞,一般,*,*"},
+    {u"C", u"名詞,一般,*,*"},
     {u"嫩", u"名詞,一般,*,*"},
     {u"〒", u"記号,一般,*,*", u"ユウビンバンゴウ"},
     {u"\U0001F600", u"記号,一般,*,*"},
@@ -142,7 +143,8 @@ const Case kLetters[] = {
     {"Latin letters kept",                u"CD",          u"CD"},
     {"full-width letters made ASCII",     u"ＣＤ",        u"CD"},
     {"a particle after a Latin word",     u"CDを",        u"CD　を"},
-    {"a Latin word in a compound",        u"CDテレビ",    u"CDてれび"},
+    {"a letter joins its word",           u"Cテレビ",     u"Cてれび"},
+    {"a Latin word is a part of its own", u"CDテレビ",    u"CD　てれび"},
 };
 
 const Case kPassThrough[] = {
