@@ -15,6 +15,10 @@ constexpr std::u16string_view kSemiVoicable = u"ハヒフヘホ";
 char16_t voiced(char16_t kana) {
     if (kana == u'ウ') return u'ヴ';
     if (kana == u'う') return u'ゔ';
+    // ワ゛ ヰ゛ ヱ゛ ヲ゛ as old texts write v.
+    constexpr std::u16string_view kW = u"ワヰヱヲ";
+    if (const size_t w = kW.find(kana); w != std::u16string_view::npos)
+        return static_cast<char16_t>(u'ヷ' + w);
     const auto katakana =
         kana >= u'ぁ' && kana <= u'ゖ' ? static_cast<char16_t>(kana + 0x60) : kana;
     if (kVoicable.find(katakana) == std::u16string_view::npos) return 0;
@@ -69,15 +73,15 @@ InputText normaliseLine(std::u16string_view line) {
             if (next == 0xFF9F) marked = semiVoiced(kana);
             put(marked ? marked : kana, i, CharRole::Text);
             if (marked) ++i;
-        } else if ((c == 0x3099 || c == 0x309A || c == 0xFF9E || c == 0xFF9F) && !in.text.empty() &&
-                   in.roles.back() == CharRole::Text) {
-            // A combining or half-width sound mark joins the kana before it.
-            const bool semi = c == 0x309A || c == 0xFF9F;
-            const char16_t marked = semi ? semiVoiced(in.text.back()) : voiced(in.text.back());
-            if (marked)
-                in.text.back() = marked;
-            else
-                put(semi ? u'\u309C' : u'\u309B', i, CharRole::Text);
+        } else if ((c == 0x3099 || c == 0x309A || c == 0xFF9E || c == 0xFF9F || c == 0x309B ||
+                    c == 0x309C) &&
+                   !in.text.empty() && in.roles.back() == CharRole::Text &&
+                   ((c == 0x309A || c == 0xFF9F || c == 0x309C) ? semiVoiced(in.text.back())
+                                                                : voiced(in.text.back()))) {
+            // A sound mark, combining, spacing or half-width, joins the kana
+            // before it where that kana has a voiced form.
+            const bool semi = c == 0x309A || c == 0xFF9F || c == 0x309C;
+            in.text.back() = semi ? semiVoiced(in.text.back()) : voiced(in.text.back());
         } else if (c >= 0xFF61 && c <= 0xFF65) {
             constexpr std::u16string_view kHalfwidthPunctuation = u"。「」、・";
             put(kHalfwidthPunctuation[c - 0xFF61], i, CharRole::Text);

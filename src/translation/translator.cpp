@@ -93,6 +93,11 @@ int kanjiCount(std::u16string_view s) {
     return n;
 }
 
+// 何百, 数十, 幾千: numerals that count nothing, read as words.
+bool countsNothing(const Piece& p) {
+    return p.kind == Piece::Kind::Morpheme && (p.m.surface == u"何" || p.m.surface == u"数" || p.m.surface == u"幾");
+}
+
 bool isNumberPiece(const Piece& p) {
     return p.kind == Piece::Kind::Morpheme && isNumeral(p.m.surface) &&
            (startsWith(p.m.pos, u"名詞,数") || allAsciiDigits(p.m.surface));
@@ -216,6 +221,19 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         return;
     }
     if (splitCompound(analyser, p, words)) return;
+    // Kana as written keeps the vowels it spells where the dictionary's
+    // reading has ー (ごおごお); its old kana (ぢ, ゑ) the reading modernises.
+    if (isAllKana(m.surface) && m.reading.find(u':') == std::u16string::npos) {
+        std::u16string reading = toHiragana(m.reading);
+        const std::u16string written = toHiragana(m.surface);
+        if (written.size() == reading.size()) {
+            for (size_t k = 0; k < reading.size(); ++k)
+                if (reading[k] == kLongVowel && std::u16string_view(u"あいうえお").find(written[k]) != std::u16string_view::npos)
+                    reading[k] = written[k];
+            words.push_back(kanaWord(p, spellReading(reading, m.pronunciation), m.surface));
+            return;
+        }
+    }
     if (!m.reading.empty()) {
         const auto readings = splitParts(m.reading);
         auto spoken = splitParts(m.pronunciation);
@@ -302,7 +320,8 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             continue;
         }
         Word number;
-        if (const size_t taken = numberWord(pieces, i, number)) {
+        const bool afterUncounted = i > 0 && countsNothing(pieces[i - 1]);
+        if (const size_t taken = afterUncounted ? 0 : numberWord(pieces, i, number)) {
             i += taken;
             if (i < pieces.size() && pieces[i].kind == Piece::Kind::Morpheme &&
                 startsWith(pieces[i].m.pos, u"名詞,接尾,助数詞")) {
