@@ -95,7 +95,8 @@ int kanjiCount(std::u16string_view s) {
 
 // 何百, 数十, 幾千: numerals that count nothing, read as words.
 bool countsNothing(const Piece& p) {
-    return p.kind == Piece::Kind::Morpheme && (p.m.surface == u"何" || p.m.surface == u"数" || p.m.surface == u"幾");
+    return p.kind == Piece::Kind::Morpheme &&
+           (p.m.surface == u"何" || p.m.surface == u"数" || p.m.surface == u"幾");
 }
 
 bool isNumberPiece(const Piece& p) {
@@ -155,13 +156,21 @@ bool allKanji(std::u16string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return isKanji(c); });
 }
 
-// A compound noun of three kanji or more that the dictionary holds whole
-// (天気予報, 南半球) is divided where both sides are nouns of their own whose
-// readings make the whole one's; the mora rule then decides the blank.
+bool allKatakana(std::u16string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](char16_t c) { return isKatakana(c) || c == kLongVowel; });
+}
+
+// A compound noun that the dictionary holds whole is divided where both
+// sides are nouns of their own whose readings make the whole one's: three
+// kanji or more (天気予報, 南半球), the mora rule then deciding the blank; or
+// a loanword of two (アイス クリーム), whose parts always stand apart.
 bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
-    if (m.surface.size() < 3 || !allKanji(m.surface) || !startsWith(m.pos, u"名詞") ||
-        startsWith(m.pos, u"名詞,接尾") || startsWith(m.pos, u"名詞,数") ||
+    const bool kanji = m.surface.size() >= 3 && allKanji(m.surface);
+    const bool loanword = m.surface.size() >= 4 && allKatakana(m.surface);
+    if ((!kanji && !loanword) || !startsWith(m.pos, u"名詞") || startsWith(m.pos, u"名詞,接尾") ||
+        startsWith(m.pos, u"名詞,数") || m.reading.empty() ||
         m.reading.find(u':') != std::u16string::npos)
         return false;
     std::vector<Morpheme> left, right;
@@ -169,16 +178,28 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
     // The middle first: a four-kanji compound is most often two and two.
     for (size_t step = 0; step < n; ++step) {
         const size_t k = n / 2 + (step % 2 ? (step + 1) / 2 : -(step / 2));
-        if (k == 0 || k >= n) continue;
+        if (k == 0 || k >= n || (loanword && (k < 2 || n - k < 2))) continue;
         const std::u16string_view whole(m.surface);
         analyser.analyse(whole.substr(0, k), left);
         analyser.analyse(whole.substr(k), right);
         if (left.size() != 1 || right.size() != 1) continue;
         if (!startsWith(left[0].pos, u"名詞") || !startsWith(right[0].pos, u"名詞")) continue;
+        if (left[0].reading.empty() || right[0].reading.empty()) continue;
+        // Loanword parts of two morae stay joined (パーティー, ホームラン).
+        if (loanword && (moraCount(left[0].reading) < 3 || moraCount(right[0].reading) < 3))
+            continue;
+        if (loanword &&
+            (startsWith(left[0].pos, u"名詞,接尾") || startsWith(right[0].pos, u"名詞,接尾") ||
+             startsWith(left[0].pos, u"名詞,固有名詞") ||
+             startsWith(right[0].pos, u"名詞,固有名詞")))
+            continue;
         if (left[0].reading + right[0].reading != m.reading) continue;
-        Word first = kanaWord(p, spellReading(left[0].reading, left[0].pronunciation), left[0].surface);
-        Word second = kanaWord(p, spellReading(right[0].reading, right[0].pronunciation), right[0].surface);
+        Word first =
+            kanaWord(p, spellReading(left[0].reading, left[0].pronunciation), left[0].surface);
+        Word second =
+            kanaWord(p, spellReading(right[0].reading, right[0].pronunciation), right[0].surface);
         second.compoundPart = true;
+        second.apart = loanword;
         words.push_back(std::move(first));
         words.push_back(std::move(second));
         return true;
@@ -228,7 +249,9 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         const std::u16string written = toHiragana(m.surface);
         if (written.size() == reading.size()) {
             for (size_t k = 0; k < reading.size(); ++k)
-                if (reading[k] == kLongVowel && std::u16string_view(u"あいうえお").find(written[k]) != std::u16string_view::npos)
+                if (reading[k] == kLongVowel &&
+                    std::u16string_view(u"あいうえお").find(written[k]) !=
+                        std::u16string_view::npos)
                     reading[k] = written[k];
             words.push_back(kanaWord(p, spellReading(reading, m.pronunciation), m.surface));
             return;
@@ -375,7 +398,9 @@ std::u16string writeWords(const std::vector<Word>& words) {
             !w.text.empty() && (w.text[0] == kLongVowel || isSmallKana(w.text[0]));
         if (!afterBlank && !continues && w.kind != WordKind::PassThrough &&
             words[i - 1].kind != WordKind::PassThrough)
-            spacing = w.compoundPart ? Spacing::Compound : spacingBetween(words[i - 1], w);
+            spacing = w.apart          ? Spacing::Blank
+                      : w.compoundPart ? Spacing::Compound
+                                       : spacingBetween(words[i - 1], w);
         if (spacing == Spacing::Prefix)
             spacing = w.morae <= 2 && !w.sinoPart ? Spacing::Join : Spacing::Blank;
         if (spacing == Spacing::Compound) {

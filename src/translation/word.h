@@ -26,6 +26,7 @@ struct Word {
     int morae = 0;
     bool sinoPart = false;      // two kanji or more: a part of a compound even when short
     bool compoundPart = false;  // a later part of a word the dictionary gives in parts
+    bool apart = false;         // such a part that stands apart whatever its length
 };
 
 }  // namespace morisora::translation

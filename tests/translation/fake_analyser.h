@@ -27,11 +27,18 @@ class FakeAnalyser : public Analyser {
         size_t at = 0;
         while (at < text.size()) {
             const Given* g = find(text.substr(at));
-            if (!g) {
-                ADD_FAILURE() << "no word given at code unit " << at;
-                return;
-            }
             Morpheme m;
+            if (!g) {
+                // As MeCab does with what it does not know: an unknown word
+                // of one character, with no reading.
+                m.surface = text.substr(at, 1);
+                m.pos = u"名詞,一般,*,*";
+                m.conj = u"*,*";
+                m.begin = at;
+                m.end = ++at;
+                out.push_back(std::move(m));
+                continue;
+            }
             m.surface = g->surface;
             m.pos = g->pos;
             m.conj = g->conj;
