@@ -26,3 +26,10 @@ done
 
 echo "== automatic translation on the development cases =="
 scripts/score-autotrans.py --converter build-bench/src/morisora-convert --failures 20
+
+# The standard notation against the published transcriptions of the
+# development cases (they are read where they lie, never copied).
+if [ -x build-bench/bench/morisora-notation-lines ] && [ -f ../shared/autotrans/dev.jsonl ]; then
+  echo "== standard notation =="
+  python3 bench/notation_score.py build-bench/bench/morisora-notation-lines
+fi

@@ -66,14 +66,16 @@ class TempFolder {
 // The lists outlive the run (the braille window holds them), so freeing the
 // previous run's lists is left out of the time.
 void runOnce(benchmark::State& state, std::u16string_view text, conversion::ScratchFile& scratch,
-             conversion::RunLists& lists) {
+             conversion::RunLists& lists,
+             conversion::Notation notation = conversion::Notation::Basic) {
     state.PauseTiming();
     lists = {};
     state.ResumeTiming();
     int32_t count = 0;
     bool asked = false;
     QuietPrompter prompter;
-    conversion::RunContext run{{kCells, 24, false}, lists, count, asked, scratch, prompter};
+    conversion::RunContext run{
+        {kCells, 24, false, notation}, lists, count, asked, scratch, prompter};
     const RunEnd end = conversion::runConversion(text, run);
     if (end != RunEnd::Completed) state.SkipWithError("the run did not complete");
     benchmark::DoNotOptimize(lists.compText.data());
@@ -102,6 +104,22 @@ BENCHMARK(BM_ConvertDocument)
     ->Arg(32767)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// The same document in the basic and in the standard notation, side by side.
+void BM_ConvertDocumentInNotation(benchmark::State& state) {
+    const auto text = bench::generateDocument(static_cast<int32_t>(state.range(0)));
+    const auto notation =
+        state.range(1) ? conversion::Notation::Standard : conversion::Notation::Basic;
+    SplitScratch scratch;
+    conversion::RunLists lists;
+    for (auto _ : state) runOnce(state, text, scratch, lists, notation);
+    setCounters(state, text);
+}
+BENCHMARK(BM_ConvertDocumentInNotation)
+    ->ArgNames({"lines", "standard"})
+    ->Args({32767, 0})
+    ->Args({32767, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // (a) One line at the unit-buffer limit (10,922 units), and half of it.
 void BM_ConvertSingleLine(benchmark::State& state) {

@@ -6,7 +6,9 @@
 // overflow question; bits 1-2: the text's encoding, UTF-8, UTF-16LE or
 // code page 932; bit 3: the answer to the question about characters the
 // code page lacks; bit 4: three bytes of scaled-down limits follow, for
-// the source lines, the braille lines and the unit buffer), then the text.
+// the source lines, the braille lines and the unit buffer; bit 5: the run
+// writes the standard notation), then the text. Every source line is
+// checked in both notations.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -79,6 +81,7 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     const bool answer = data[4] & 1;
     const int encoding = (data[4] >> 1) & 3;
     const bool lossesAnswer = data[4] & 8;
+    const Notation notation = (data[4] & 32) ? Notation::Standard : Notation::Basic;
     RunLimits limits;
     size_t header = 5;
     if (data[4] & 16) {
@@ -97,7 +100,7 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     bool asked = false;
     MemoryScratch scratch;
     ScriptedPrompter prompter(answer, lossesAnswer, count);
-    RunContext run{{static_cast<int16_t>(n), linesPerPage, true},
+    RunContext run{{static_cast<int16_t>(n), linesPerPage, true, notation},
                    lists,
                    count,
                    asked,
@@ -164,16 +167,24 @@ int conversionOneInput(const uint8_t* data, size_t size) {
     bool tooLong = false;
     for (const auto& line : lists.baseText) {
         check(line.find(u'\r') == std::u16string::npos, "a source line holds a CR");
-        std::u16string buffer, cells;
-        const auto want = reference::cells(line, limits.unitBuffer);
-        check(segmentAndTranslate(line, buffer, cells, limits.unitBuffer) == want.has_value(),
-              "the line fits by one reading and not by the other");
-        if (!want) {
-            tooLong = true;
-            break;
+        std::u16string cells;
+        for (const Notation each : {Notation::Basic, Notation::Standard}) {
+            std::u16string buffer, eachCells;
+            const auto want = reference::cells(line, limits.unitBuffer, each);
+            check(segmentAndTranslate(line, buffer, eachCells, each, limits.unitBuffer) ==
+                      want.has_value(),
+                  "the line fits by one reading and not by the other");
+            if (!want) {
+                tooLong = true;
+                break;
+            }
+            check(eachCells == *want, each == Notation::Standard
+                                          ? "standard cells differ from the reference"
+                                          : "cells differ from the reference");
+            if (each == notation) cells = eachCells;
         }
-        check(cells == *want, "cells differ from the reference");
-        if (!reference::wrap(cells, static_cast<size_t>(n), expected)) {
+        if (tooLong) break;
+        if (!reference::wrap(cells, static_cast<size_t>(n), expected, notation)) {
             aborted = true;
             break;
         }

@@ -8,6 +8,7 @@
 #include "editor/editor_commands.h"
 #include "platform/application.h"
 #include "platform/loaded_windows.h"
+#include "platform/settings.h"
 #include "platform/menus.h"
 #include "platform/twips.h"
 
@@ -43,6 +44,7 @@ frmMain* frmMain::load() {
 
 void frmMain::Form_Load() {
     mdlEdit::resetGlobals();
+    mdlEdit::gStandardNotation = platform::readStandardNotation();
     platform::setApplicationTitle(mdlEdit::kAppTitle);
     setWindowTitle(platform::applicationTitle());
     app::NewDocument();

@@ -28,6 +28,8 @@ struct Globals {
     // --- The conversion run.
     int32_t brailleLineCount = 0;  // braille lines of the last conversion
     bool overflowAsked = false;    // the overflow question was asked in this run
+    // Write the standard notation; read from what the last run remembered.
+    bool standardNotation = false;
 
     // --- The editor.
     // True from each load of the editor window until a conversion starts:
@@ -65,6 +67,7 @@ inline int32_t& gDrawY = globals.drawY;
 inline bool& gCheckView = globals.checkView;
 inline int32_t& gBrailleLineCount = globals.brailleLineCount;
 inline bool& gOverflowAsked = globals.overflowAsked;
+inline bool& gStandardNotation = globals.standardNotation;
 inline bool& gEditorOnly = globals.editorOnly;
 inline QString& gFilePath = globals.filePath;
 inline int16_t& gPrintPage = globals.printPage;

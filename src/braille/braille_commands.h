@@ -13,6 +13,8 @@ namespace morisora::braille {
 
 // F5: the editor's text into a new braille window.
 void ConvertToBraille();
+// Whether F5 writes the standard notation; remembered for the next run.
+void SetStandardNotation(bool on);
 
 // The braille window while it is loaded, else nullptr.
 frmTenji* BrailleWindow();

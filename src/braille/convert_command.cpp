@@ -10,6 +10,7 @@
 #include "editor/frmEdit.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
+#include "platform/settings.h"
 
 namespace morisora::braille {
 namespace {
@@ -94,7 +95,9 @@ void ConvertToBraille() {
 
     conversion::DiskScratch scratch(conversion::defaultScratchFolders());
     MessageBoxPrompter prompter;
-    conversion::RunContext run{{gCharsPerLine, gLinesPerPage, gWarnOverflow},
+    const auto notation =
+        gStandardNotation ? conversion::Notation::Standard : conversion::Notation::Basic;
+    conversion::RunContext run{{gCharsPerLine, gLinesPerPage, gWarnOverflow, notation},
                                window->runLists,
                                gBrailleLineCount,
                                gOverflowAsked,
@@ -123,6 +126,11 @@ void ConvertToBraille() {
             window->closeWithoutConfirmation();
             break;
     }
+}
+
+void SetStandardNotation(bool on) {
+    gStandardNotation = on;
+    platform::writeStandardNotation(on);
 }
 
 }  // namespace morisora::braille

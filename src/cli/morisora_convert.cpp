@@ -30,7 +30,8 @@ namespace {
 
 constexpr const char kUsage[] =
     "Usage: morisora-convert [--auto] [--cells N] [--lines N] [--encoding cp932|utf-8]\n"
-    "                        [--output names|unicode|brf|pef|kana] [--] [FILE]\n"
+    "                        [--output names|unicode|brf|pef|kana]\n"
+    "                        [--notation basic|standard] [--] [FILE]\n"
     "       morisora-convert --from brf|pef|unicode [--encoding cp932|utf-8] [FILE]\n"
     "       morisora-convert --help | --version\n"
     "\n"
@@ -48,6 +49,8 @@ constexpr const char kUsage[] =
     "                    kana: with --auto, the braille kana lines, one per\n"
     "                    input line, unwrapped\n"
     "  --lines N         lines per page of brf and pef, N >= 1 (default 24)\n"
+    "  --notation N      basic: the program's simplified notation (default);\n"
+    "                    standard: the standard notation of Japanese braille\n"
     "  --from F          read a braille file (brf, pef or unicode) instead of text\n"
     "                    and print it back as kana text, in the encoding of\n"
     "                    --encoding (code page 932 with CR LF by default)\n"
@@ -76,6 +79,7 @@ struct Options {
     Output output = Output::Names;
     std::optional<braillefile::Format> from;
     bool autoTranslate = false;
+    conversion::Notation notation = conversion::Notation::Basic;
     std::string file = "-";
     bool help = false;
     bool version = false;
@@ -155,6 +159,11 @@ Options parseArgs(const std::vector<std::string>& args) {
                 o.output = Output::Kana;
             else
                 throw UsageError{"unknown output \"" + e + "\" (names, unicode, brf, pef or kana)"};
+        } else if (arg == "--notation") {
+            const std::string e = next();
+            const auto notation = conversion::notationNamed(e);
+            if (!notation) throw UsageError{"unknown notation \"" + e + "\" (basic or standard)"};
+            o.notation = *notation;
         } else if (arg == "--from") {
             const std::string e = next();
             if (e == "brf")
@@ -559,8 +568,12 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
     bool overflowAsked = false;
     conversion::MemoryScratch scratch;
     StreamPrompter prompter(err);
-    conversion::RunContext run{
-        {options.cells, options.lines, false}, lists, lineCount, overflowAsked, scratch, prompter};
+    conversion::RunContext run{{options.cells, options.lines, false, options.notation},
+                               lists,
+                               lineCount,
+                               overflowAsked,
+                               scratch,
+                               prompter};
     const auto end = conversion::runConversion(editorText, run);
     if (!writeDocument(options, lists, lineCount, out, err)) return kUsageOrInput;
 

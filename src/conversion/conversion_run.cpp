@@ -26,7 +26,10 @@ enum class WrapEnd { Done, Stopped, Aborted, LimitExceeded };
 
 class Wrapper {
   public:
-    explicit Wrapper(RunContext& run) : run_(run), n_(run.settings.charsPerLine) {}
+    explicit Wrapper(RunContext& run)
+        : run_(run),
+          n_(run.settings.charsPerLine),
+          trimContinuations_(run.settings.notation == Notation::Standard) {}
 
     // The cells of the source line `source`.
     WrapEnd wrap(std::u16string_view s, int32_t source) {
@@ -55,6 +58,10 @@ class Wrapper {
             }
             store(s.substr(pos, take));
             pos += skip;
+            // The standard notation writes two blanks after a full stop: a
+            // line broken between them must not begin with the second.
+            if (trimContinuations_)
+                while (pos < s.size() && s[pos] == kBlank) ++pos;
         }
         return WrapEnd::Done;
     }
@@ -89,6 +96,7 @@ class Wrapper {
     RunContext& run_;
     size_t n_;
     int32_t source_ = 0;
+    bool trimContinuations_;
 };
 
 }  // namespace
@@ -184,7 +192,7 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
     for (size_t i = 0; i < count; ++i) {
         lists.unitBuffer.clear();
         cells.clear();
-        if (!segmentAndTranslate(lists.baseText[i], lists.unitBuffer, cells,
+        if (!segmentAndTranslate(lists.baseText[i], lists.unitBuffer, cells, run.settings.notation,
                                  run.limits.unitBuffer)) {
             std::u16string message(kLineTooLongHead);
             message += decimal(static_cast<int64_t>(i) + 1);

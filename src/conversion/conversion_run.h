@@ -7,6 +7,7 @@
 
 #include "conversion/braille_format.h"
 #include "conversion/line_converter.h"
+#include "conversion/notation.h"
 #include "conversion/scratch_file.h"
 
 namespace morisora::conversion {
@@ -67,6 +68,7 @@ struct RunSettings {
     int16_t charsPerLine = kDefaultCharsPerLine;  // at least 1
     int16_t linesPerPage = kDefaultLinesPerPage;
     bool warnOverflow = false;
+    Notation notation = Notation::Basic;
 };
 
 // What the braille window holds for the run.

@@ -129,9 +129,16 @@ constexpr CellDots kTable[] = {
     {u'・', dots(5)},
     // The blank between words.
     {u'\u3000', 0},
-    // The one pattern no cell above has; a braille file read back names it
-    // by its own braille character, so that it still has a picture.
-    {u'\u2826', dots(236)},
+    // Cells of the standard notation.
+    {u'繋', dots(36)},
+    {u'引', dots(236)},
+    {u'用', dots(356)},
+    {u'始', dots(5)},
+    {u'末', dots(2)},
+    {u'句', dots(256)},
+    {u'切', dots(2)},
+    {u'略', dots(3)},
+    {u'問', dots(236)},
 };
 // clang-format on
 
@@ -142,19 +149,35 @@ constexpr bool cellsAreDistinct() {
     return true;
 }
 static_assert(cellsAreDistinct());
-static_assert(std::size(kTable) == 50 + 8 + 13 + 2 + 26 + 9 + 5 + 1 + 1);
+static_assert(std::size(kTable) == 50 + 8 + 13 + 2 + 26 + 9 + 5 + 1 + 9);
+
+// Every Unicode braille pattern of six dots is the cell it pictures: the
+// standard notation writes its symbols so, a source may hold them, and a
+// braille file read back names pattern 2-3-6 (no kana's) by its own.
+constexpr char16_t kPatternFirst = 0x2800;
+constexpr size_t kPatternCount = 64;
+
+constexpr auto buildAllRows() {
+    std::array<CellDots, std::size(kTable) + kPatternCount> rows{};
+    size_t n = 0;
+    for (const auto& row : kTable) rows[n++] = row;
+    for (size_t d = 0; d < kPatternCount; ++d)
+        rows[n++] = {static_cast<char16_t>(kPatternFirst + d), static_cast<Dots>(d)};
+    return rows;
+}
+
+constexpr auto kAllRows = buildAllRows();
 
 }  // namespace
 
 std::span<const CellDots> dotTable() {
-    return kTable;
+    return kAllRows;
 }
 
 std::optional<Dots> cellDots(char16_t cell) {
     // Sorted once by cell, for a binary search in long documents.
     static const auto sorted = [] {
-        std::array<CellDots, std::size(kTable)> rows;
-        std::copy(std::begin(kTable), std::end(kTable), rows.begin());
+        auto rows = kAllRows;
         std::sort(rows.begin(), rows.end(),
                   [](const CellDots& a, const CellDots& b) { return a.cell < b.cell; });
         return rows;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 #include "conversion/cell_tables.h"
+#include "conversion/standard_notation.h"
 
 namespace morisora::conversion {
 namespace {
@@ -184,10 +186,19 @@ inline size_t putSingle(char16_t* cells, size_t size, char16_t c, CharInfo info)
     }
 }
 
-}  // namespace
+// The basic notation's cells of any unit: what the standard notation's
+// rules hand back for the units they leave as they are.
+size_t putBasicUnit(char16_t* cells, size_t size, std::u16string_view unit) {
+    return unit.size() == 1 ? putSingle(cells, size, unit[0], kCharTable[unit[0]])
+                            : putUnit(cells, size, unit);
+}
 
-bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
-                         std::u16string& cells, size_t unitBufferLimit) {
+// One pass: segmentation, and the cells of each unit as it closes. The
+// standard notation writes through its rules (its most common units
+// inline), the basic one directly.
+template <Notation kNotation>
+bool segmentAndTranslateIn(std::u16string_view line, std::u16string& unitBuffer,
+                           std::u16string& cells, size_t unitBufferLimit) {
     if (line.empty()) return true;
     // Each unit adds its CR LF, so the buffer grows by at least the line and
     // one CR LF: a line beyond that is refused before any work or memory.
@@ -195,15 +206,19 @@ bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
     const size_t bufferStart = unitBuffer.size();
     const size_t cellsStart = cells.size();
     // A unit of k characters takes k + 2 in the buffer and gives at most
-    // k + 2 cells; two more for the blind writes of putSingle().
+    // k + 2 cells (the standard notation more); two more for the blind
+    // writes of putSingle().
+    constexpr bool kStandard = kNotation == Notation::Standard;
+    constexpr size_t kRoom = kStandard ? StandardWriter::kRoomPerChar : 3;
     unitBuffer.resize(bufferStart + line.size() * 3);
-    cells.resize(cellsStart + line.size() * 3 + 2);
+    cells.resize(cellsStart + line.size() * kRoom + 2);
     char16_t* out = unitBuffer.data();
     size_t size = bufferStart;
     char16_t* cellsOut = cells.data();
     size_t count = cellsStart;
     const char16_t* text = line.data();
     const size_t n = line.size();
+    [[maybe_unused]] StandardWriter standard(line, &putBasicUnit);
     size_t i = 0;
     CharInfo info = kCharTable[text[0]];
     while (i < n) {
@@ -216,7 +231,18 @@ bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
             out[size + 1] = u'\r';
             out[size + 2] = u'\n';
             size += 3;
-            count = putSingle(cellsOut, count, c, info);
+            if constexpr (kStandard) {
+                if (standard.passesThrough(c)) [[likely]]
+                    count = putSingle(cellsOut, count, c, info);
+                else if (standard.isPlainBlank(c))
+                    count = standard.putBlank(cellsOut, count);
+                else if (standard.isPlainDigit(c))
+                    count = standard.putDigit(cellsOut, count, c);
+                else
+                    count = standard.put(cellsOut, count, i, std::u16string_view(text + i, 1));
+            } else {
+                count = putSingle(cellsOut, count, c, info);
+            }
             info = next;
             ++i;
             continue;
@@ -227,9 +253,19 @@ bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
         for (size_t k = i; k < j; ++k) out[size++] = text[k];
         out[size++] = u'\r';
         out[size++] = u'\n';
-        count = putUnit(cellsOut, count, std::u16string_view(text + i, j - i));
+        const std::u16string_view unit(text + i, j - i);
+        if constexpr (kStandard)
+            count = standard.put(cellsOut, count, i, unit);
+        else
+            count = putUnit(cellsOut, count, unit);
         if (j < n) info = kCharTable[text[j]];
         i = j;
+    }
+    if constexpr (kStandard) {
+        count = standard.finish(cellsOut, count);
+        // The room is a bound worked out by hand: should it ever be wrong, stop
+        // rather than go on past the cells.
+        if (count > cells.size()) std::abort();
     }
     if (!fitsUnitBuffer(size - bufferStart, unitBufferLimit)) {
         unitBuffer.resize(bufferStart);
@@ -241,10 +277,24 @@ bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
     return true;
 }
 
-std::optional<std::u16string> convertLine(std::u16string_view line) {
+}  // namespace
+
+bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
+                         std::u16string& cells, size_t unitBufferLimit) {
+    return segmentAndTranslateIn<Notation::Basic>(line, unitBuffer, cells, unitBufferLimit);
+}
+
+bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
+                         std::u16string& cells, Notation notation, size_t unitBufferLimit) {
+    if (notation == Notation::Standard)
+        return segmentAndTranslateIn<Notation::Standard>(line, unitBuffer, cells, unitBufferLimit);
+    return segmentAndTranslateIn<Notation::Basic>(line, unitBuffer, cells, unitBufferLimit);
+}
+
+std::optional<std::u16string> convertLine(std::u16string_view line, Notation notation) {
     std::u16string buffer;
     std::u16string cells;
-    if (!segmentAndTranslate(line, buffer, cells)) return std::nullopt;
+    if (!segmentAndTranslate(line, buffer, cells, notation)) return std::nullopt;
     return cells;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/notation.h"
+
 namespace morisora::conversion {
 
 // The unit buffer of one line holds at most this many characters, each unit
@@ -19,7 +21,13 @@ inline constexpr size_t kUnitBufferLimit = 32767;
 bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
                          std::u16string& cells, size_t unitBufferLimit = kUnitBufferLimit);
 
+// The same in the given notation.
+bool segmentAndTranslate(std::u16string_view line, std::u16string& unitBuffer,
+                         std::u16string& cells, Notation notation,
+                         size_t unitBufferLimit = kUnitBufferLimit);
+
 // The same with a buffer of its own; nullopt when the line is too long.
-std::optional<std::u16string> convertLine(std::u16string_view line);
+std::optional<std::u16string> convertLine(std::u16string_view line,
+                                          Notation notation = Notation::Basic);
 
 }  // namespace morisora::conversion

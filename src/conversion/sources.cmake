@@ -2,6 +2,7 @@ target_sources(morisora_core PRIVATE
   conversion/cell_tables.cpp
   conversion/dot_table.cpp
   conversion/line_converter.cpp
+  conversion/standard_notation.cpp
   conversion/conversion_run.cpp
   conversion/scratch_file.cpp
 )

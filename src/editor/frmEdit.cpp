@@ -92,6 +92,9 @@ void frmEdit::buildMenus() {
     mnuAutoKana =
         addItem(mnuBraille, "mnuAutoKana", QStringLiteral("自動点訳用かなに変換(&K)"), Qt::Key_F6);
     mnuTenStyle = addItem(mnuBraille, "mnuTenStyle", QStringLiteral("点字文書の書式(&S)"));
+    mnuNotation = addItem(mnuBraille, "mnuNotation", QStringLiteral("標準の点字表記で点訳(&N)"));
+    mnuNotation->setCheckable(true);
+    mnuNotation->setChecked(gStandardNotation);
 
     mnuHelp = newMenu(this, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
     mnuVar = addItem(mnuHelp, "mnuVar", QStringLiteral("バージョン情報(&A)..."));
@@ -125,6 +128,7 @@ void frmEdit::connectMenus() {
         {mnuConvert, &frmEdit::mnuConvert_Click},
         {mnuAutoKana, &frmEdit::mnuAutoKana_Click},
         {mnuTenStyle, &frmEdit::mnuTenStyle_Click},
+        {mnuNotation, &frmEdit::mnuNotation_Click},
         {mnuVar, &frmEdit::mnuVar_Click},
     };
     for (const auto& [action, handler] : handlers)
@@ -256,6 +260,9 @@ void frmEdit::mnuAutoKana_Click() {
 }
 void frmEdit::mnuTenStyle_Click() {
     braille::ShowBrailleFormat();
+}
+void frmEdit::mnuNotation_Click() {
+    braille::SetStandardNotation(mnuNotation->isChecked());
 }
 
 }  // namespace morisora

@@ -56,6 +56,7 @@ class frmEdit : public platform::MdiChild {
     QAction* mnuConvert;
     QAction* mnuAutoKana;
     QAction* mnuTenStyle;
+    QAction* mnuNotation;
     QMenu* mnuHelp;
     QAction* mnuVar;
 
@@ -90,6 +91,7 @@ class frmEdit : public platform::MdiChild {
     void mnuConvert_Click();
     void mnuAutoKana_Click();
     void mnuTenStyle_Click();
+    void mnuNotation_Click();
     void mnuVar_Click();
 };
 

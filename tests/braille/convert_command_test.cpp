@@ -1,6 +1,7 @@
 #include "app/frmVar.h"
 #include "braille/frmTenStyle.h"
 #include "braille_fixture.h"
+#include "platform/settings.h"
 
 namespace morisora::testing {
 namespace {
@@ -289,6 +290,28 @@ TEST_F(ConvertCommandTest, ALimitReachedAfterLinesWereStoredKeepsThemAsTheAbortD
     ASSERT_EQ(boxes.shown().size(), 2u);
     expectCloseConfirmation(boxes.shown()[1]);
     EXPECT_EQ(tenji(), nullptr);
+}
+
+TEST_F(ConvertCommandTest, TheStandardNotationItemIsRememberedAndF5WritesIt) {
+    QAction* item = editor()->mnuNotation;
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked()) << "off until the user turns it on";
+    EXPECT_FALSE(platform::readStandardNotation());
+
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(mdlEdit::gStandardNotation);
+    EXPECT_TRUE(platform::readStandardNotation()) << "remembered for the next run";
+    // The ASCII space is a word space and a full-width letter a letter in
+    // the standard notation, both mere characters in the basic one.
+    convert(QStringLiteral("あ ａ\r\n"));
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_NE(tenji(), nullptr);
+    EXPECT_EQ(tenji()->lstCompText, (std::vector<std::u16string>{u"あ　外a"}));
+
+    item->trigger();
+    EXPECT_FALSE(mdlEdit::gStandardNotation);
+    EXPECT_FALSE(platform::readStandardNotation());
 }
 
 }  // namespace

@@ -52,6 +52,16 @@ TEST(Converter, OutputsAndEncodings) {
         {"Cells", {kUtf8, "--cells", "3"}, "あい　うえ", "あい　\nうえ\n"},
         {"HugeCellsIsNoLimit", {kUtf8, "--cells", "99999999999999999999"}, "あい", "あい\n"},
         {"EmptyInput", {}, "", ""},
+        {"BasicNotationByDefault", {kUtf8, "--output", "unicode"}, "５００えん", "⠼⠑⠚⠚⠋⠴\n"},
+        {"StandardNotation",
+         {kUtf8, "--notation", "standard", "--output", "unicode"},
+         "５００えん",
+         "⠼⠑⠚⠚⠤⠋⠴\n"},
+        // Broken between the two blanks after 。, the next line does not begin with one.
+        {"StandardWrapDropsTheSecondBlank",
+         {kUtf8, "--notation=standard", "--cells", "3"},
+         "あい。う",
+         "あい。\nう\n"},
         // U+FFFD, then the scratch round trip in the code page makes it "?".
         {"BadBytesAreNotLost", {}, "\x82", "?\n"},
         // A control character has no cell: it shows as its picture.
@@ -142,10 +152,17 @@ TEST(Converter, LimitExceededSaysSo) {
 
 TEST(Converter, UsageErrorsPrintNothingOnStandardOutput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--cells", "0"},     {"--cells", "-3"}, {"--cells", "abc"},
-        {"--cells", "3x"},    {"--cells"},       {"--encoding", "latin1"},
-        {"--output", "dots"}, {"--frobnicate"},  {"a.txt", "b.txt"},
+        {"--cells", "0"},
+        {"--cells", "-3"},
+        {"--cells", "abc"},
+        {"--cells", "3x"},
+        {"--cells"},
+        {"--encoding", "latin1"},
+        {"--output", "dots"},
+        {"--frobnicate"},
+        {"a.txt", "b.txt"},
         {"--cells="},
+        {"--notation", "fancy"},
     };
     for (const auto& args : bad) {
         const auto r = convert(args, "あ");

@@ -10,8 +10,8 @@
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Settings the tests store (the braille window's zoom) go to a folder of
-    // this run, never the user's.
+    // Settings the tests store (the braille window's zoom, the notation) go
+    // to a folder of this run, never the user's.
     morisora::test::TempFolder config;
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     QApplication app(argc, argv);

@@ -1,6 +1,9 @@
 #include "support/reference_conversion.h"
 
+#include <algorithm>
+
 #include "conversion/cell_tables.h"
+#include "conversion/standard_notation.h"
 
 namespace morisora::reference {
 namespace {
@@ -74,17 +77,245 @@ void translate(std::u16string_view unit, std::u16string& cells) {
 
 }  // namespace
 
-std::optional<std::u16string> cells(std::u16string_view line, size_t unitBufferLimit) {
+namespace {
+
+// The standard notation, read as plainly as its rules are written: the
+// role of each character by a linear search of the rows, every look ahead a
+// fresh scan of the line.
+struct Unit {
+    std::u16string text;
+    size_t pos;
+};
+
+Role roleOf(char16_t c) {
+    for (const auto& row : kStandardRows)
+        if (row.source == c) return row.role;
+    if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９') || c == u'小' || c == u'位')
+        return Role::Digit;
+    if (upper(c) || lower(c) || (c >= u'Ａ' && c <= u'Ｚ') || (c >= u'ａ' && c <= u'ｚ'))
+        return Role::Letter;
+    if (c == u'\u3000' || c == u' ') return Role::Blank;
+    return Role::Basic;
+}
+
+const StandardRow& rowOf(char16_t c) {
+    for (const auto& row : kStandardRows)
+        if (row.source == c) return row;
+    static const StandardRow none{};
+    return none;
+}
+
+char16_t plain(char16_t c) {
+    if (c >= u'Ａ' && c <= u'ｚ') return static_cast<char16_t>(c - 0xFEE0);
+    if (c >= u'0' && c <= u'9') return static_cast<char16_t>(c - u'0' + u'０');
+    return c;
+}
+
+Role roleAt(std::u16string_view line, size_t i) {
+    return i < line.size() ? roleOf(line[i]) : Role::Basic;
+}
+
+bool kana(char16_t c) {
+    return (c >= 0x3041 && c <= 0x3096) || c == u'゛';
+}
+
+// Where a quote of Latin words with spaces between them closes; 0 for one word.
+size_t phraseEnd(std::u16string_view line, size_t pos) {
+    size_t words = 0, end = 0, i = pos;
+    while (roleAt(line, i) == Role::Letter) {
+        size_t j = i;
+        while (j < line.size() &&
+               (roleAt(line, j) == Role::Letter || roleAt(line, j) == Role::Digit ||
+                roleAt(line, j) == Role::Apostrophe || roleAt(line, j) == Role::Hyphen))
+            ++j;
+        while (j < line.size() && in(u".,?!", line[j])) ++j;
+        ++words;
+        end = j;
+        if (roleAt(line, j) != Role::Blank || roleAt(line, j + 1) != Role::Letter) break;
+        i = j + 1;
+    }
+    return words >= 2 ? end : 0;
+}
+
+std::u16string standard(const std::vector<Unit>& units, std::u16string_view line) {
+    enum class Last { Other, Number, Letter } last = Last::Other;
+    std::u16string out;
+    bool quote = false, caps = false;
+    size_t quoteEnd = 0, due = 0, blanks = 0;
+    auto closeQuote = [&] {
+        out += u'用';
+        quote = false;
+        quoteEnd = 0;
+        last = Last::Other;
+        blanks = 0;
+    };
+    for (const auto& u : units) {
+        if (quoteEnd != 0 && u.pos >= quoteEnd) closeQuote();
+        const char16_t c = u.text[0];
+        Role role = roleOf(c);
+        if (u.text.size() > 1 && role != Role::VoicedU) role = Role::Basic;
+        if (role == Role::Blank) {
+            out += u'\u3000';
+            ++blanks;
+            last = Last::Other;
+            continue;
+        }
+        if (role == Role::CloseBracket) due = 0;
+        for (; blanks < due; ++blanks) out += u'\u3000';
+        due = blanks = 0;
+        const bool digitNext = roleAt(line, u.pos + 1) == Role::Digit;
+        const bool letterNext = roleAt(line, u.pos + 1) == Role::Letter;
+        const bool afterKana =
+            u.pos > 0 &&
+            (kana(line[u.pos - 1]) || (line[u.pos - 1] >= u'ァ' && line[u.pos - 1] <= u'ー'));
+        std::u16string_view basicUnit = u.text;
+        std::u16string spelt;
+        switch (role) {
+            case Role::Digit:
+                if (last != Last::Number) out += u'数';
+                out += plain(c);
+                last = Last::Number;
+                continue;
+            case Role::NumberSign:
+                out += u'数';
+                last = Last::Number;
+                continue;
+            case Role::Letter: {
+                const char16_t l = plain(c);
+                if (last != Last::Letter) {
+                    if (!quote) {
+                        if (const size_t end = phraseEnd(line, u.pos)) {
+                            out += u'引';
+                            quote = true;
+                            quoteEnd = end;
+                        }
+                    }
+                    const bool aToJ = (l >= u'a' && l <= u'j') || (l >= u'A' && l <= u'J');
+                    if (!quote || (last == Last::Number && aToJ)) out += u'外';
+                    size_t n = 0;
+                    bool allUpper = true;
+                    for (size_t i = u.pos; roleAt(line, i) == Role::Letter; ++i, ++n)
+                        allUpper = allUpper && upper(plain(line[i]));
+                    caps = n >= 2 && allUpper;
+                    if (caps) out += u"大大";
+                    last = Last::Letter;
+                }
+                if (!caps && upper(l)) out += u'大';
+                out += l;
+                continue;
+            }
+            case Role::Period:
+                if (last == Last::Number && digitNext) {
+                    out += quote ? u'句' : u'小';
+                    continue;
+                }
+                if (quote || last == Last::Letter) {
+                    out += u'句';
+                    last = Last::Other;
+                    continue;
+                }
+                if (afterKana) {
+                    out += u'。';
+                    due = 2;
+                    last = Last::Other;
+                    continue;
+                }
+                break;
+            case Role::Comma:
+                if (last == Last::Number && digitNext) {
+                    out += quote ? u'切' : u'位';
+                    continue;
+                }
+                if (quote || last == Last::Letter) {
+                    out += u'切';
+                    last = Last::Other;
+                    continue;
+                }
+                break;
+            case Role::Hyphen:
+                if (quote || (last == Last::Number && digitNext) ||
+                    (last == Last::Letter && letterNext)) {
+                    out += u'繋';
+                    last = Last::Other;
+                    continue;
+                }
+                break;
+            case Role::Apostrophe:
+                if (quote) {
+                    out += u'略';
+                    last = Last::Other;
+                    continue;
+                }
+                break;
+            case Role::Question:
+            case Role::Punctuation:
+                if (quote && role == Role::Question)
+                    out += u'問';
+                else
+                    out += rowOf(c).cells;
+                if (!quote) due = rowOf(c).blanksAfter;
+                last = Last::Other;
+                continue;
+            case Role::OpenBracket:
+            case Role::CloseBracket:
+            case Role::Symbol:
+                if (rowOf(c).cells.empty()) break;
+                out += rowOf(c).cells;
+                last = Last::Other;
+                continue;
+            case Role::QuoteOpen:
+                out += u'引';
+                quote = true;
+                quoteEnd = 0;
+                last = Last::Other;
+                continue;
+            case Role::QuoteClose:
+                if (quote) {
+                    closeQuote();
+                    continue;
+                }
+                break;
+            case Role::VoicedU:
+                if (u.text.size() <= 2) {
+                    spelt = u"う゛" + u.text.substr(1);
+                    basicUnit = spelt;
+                }
+                break;
+            case Role::Blank:
+            case Role::Basic:
+                break;
+        }
+        std::u16string piece;
+        translate(basicUnit, piece);
+        if (!piece.empty() && ((last == Last::Number && in(kDigitLikeKana, piece[0])) ||
+                               (last == Last::Letter && !quote && kana(c))))
+            out += u'繋';
+        out += piece;
+        last = Last::Other;
+    }
+    if (quoteEnd != 0) closeQuote();
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::u16string> cells(std::u16string_view line, size_t unitBufferLimit,
+                                    conversion::Notation notation) {
     std::u16string buffer;
+    std::vector<Unit> units;
     for (size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
         const bool joins = i > 0 && ((c == u'゛' && line[i - 1] == u'う') || in(kSmall, c));
-        if (joins)
+        if (joins) {
             buffer.insert(buffer.size() - 2, 1, c);
-        else
+            units.back().text += c;
+        } else {
             buffer += std::u16string(1, c) + u"\r\n";
+            units.push_back({std::u16string(1, c), i});
+        }
         if (buffer.size() > unitBufferLimit) return std::nullopt;
     }
+    if (notation == conversion::Notation::Standard) return standard(units, line);
     std::u16string out;
     std::u16string_view rest = buffer;
     while (!rest.empty()) {
@@ -95,7 +326,8 @@ std::optional<std::u16string> cells(std::u16string_view line, size_t unitBufferL
     return out;
 }
 
-bool wrap(std::u16string_view cells, size_t n, std::vector<std::u16string>& out) {
+bool wrap(std::u16string_view cells, size_t n, std::vector<std::u16string>& out,
+          conversion::Notation notation) {
     std::u16string s(cells);
     while (!s.empty()) {
         if (s.size() <= n) {
@@ -109,6 +341,8 @@ bool wrap(std::u16string_view cells, size_t n, std::vector<std::u16string>& out)
         else
             out.push_back(s.substr(0, n));
         s.erase(0, p + 1);
+        if (notation == conversion::Notation::Standard)
+            s.erase(0, std::min(s.size(), s.find_first_not_of(u'\u3000')));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "conversion/standard_notation.h"
 #include "support/temp_folder.h"
 
 namespace morisora::tools {
@@ -39,8 +40,11 @@ uint64_t fingerprintOfStandardSize() {
     uint64_t h = 1469598103934665603ull;
     for (auto view : {CellView::Check, CellView::Print})
         for (const auto& row : conversion::dotTable()) {
-            // The pictures of old: the braille files' own cell came later.
-            if (row.cell == u'\u2826') continue;
+            // The pictures of old: the braille patterns, the braille files'
+            // 2-3-6 among them, and the standard notation's cells came later.
+            if ((row.cell >= 0x2800 && row.cell <= 0x28FF) ||
+                conversion::kStandardCells.find(row.cell) != std::u16string_view::npos)
+                continue;
             const QImage image = cellImage(row.dots, view);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {

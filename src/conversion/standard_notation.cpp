@@ -1,0 +1,331 @@
+#include "conversion/standard_notation.h"
+
+#include "conversion/cell_tables.h"
+#include "conversion/notation.h"
+
+namespace morisora::conversion {
+
+std::optional<Notation> notationNamed(std::string_view name) {
+    if (name == "basic") return Notation::Basic;
+    if (name == "standard") return Notation::Standard;
+    return std::nullopt;
+}
+
+std::string_view notationName(Notation notation) {
+    return notation == Notation::Standard ? "standard" : "basic";
+}
+
+namespace {
+
+constexpr std::u16string_view kFullWidthDigits = u"０１２３４５６７８９";
+constexpr std::u16string_view kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr char16_t kFullWidthOffset = 0xFEE0;  // ！ (U+FF01) is ! (U+0021) + this
+
+// The named rows, then the digits, letters and word spaces, each in ASCII
+// and in full width.
+constexpr size_t kRowCount = kStandardRows.size() + 20 + 2 + 104 + 2;
+
+struct RowIndex {
+    std::array<StandardRow, kRowCount> rows{};
+    std::array<uint8_t, 0x10000> index{};  // row number + 1; 0: the basic notation's
+};
+
+constexpr RowIndex buildRowIndex() {
+    RowIndex r;
+    size_t n = 0;
+    auto add = [&](StandardRow row) {
+        if (r.index[row.source] != 0) throw "a character with two rows";
+        r.rows[n] = row;
+        r.index[row.source] = static_cast<uint8_t>(++n);
+    };
+    for (const auto& row : kStandardRows) add(row);
+    for (size_t d = 0; d < 10; ++d) {
+        const auto cell = kFullWidthDigits.substr(d, 1);
+        add({static_cast<char16_t>(u'0' + d), Role::Digit, cell});
+        add({cell[0], Role::Digit, cell});
+    }
+    add({kDecimalPoint, Role::Digit, u"小"});
+    add({kGroupSeparator, Role::Digit, u"位"});
+    for (size_t i = 0; i < kLetters.size(); ++i) {
+        const auto letter = kLetters.substr(i, 1);
+        add({letter[0], Role::Letter, letter});
+        add({static_cast<char16_t>(letter[0] + kFullWidthOffset), Role::Letter, letter});
+    }
+    add({kBlank, Role::Blank, u"\u3000"});
+    add({u' ', Role::Blank, u"\u3000"});
+    if (n != kRowCount) throw "row count out of step";
+    for (uint32_t c = 0; c < 0x10000; ++c)
+        if ((r.index[c] != 0) != (((kRowBits[c / 64] >> (c % 64)) & 1) != 0))
+            throw "the row bits out of step with the rows";
+    return r;
+}
+
+constexpr RowIndex kRowIndex = buildRowIndex();
+
+static_assert(kRowIndex.rows[kRowIndex.index[u'Ｑ'] - 1].cells == u"Q");
+static_assert(kRowIndex.rows[kRowIndex.index[u'7'] - 1].cells == u"７");
+
+const StandardRow* rowOf(char16_t c) {
+    const uint8_t i = kRowIndex.index[c];
+    return i ? &kRowIndex.rows[i - 1] : nullptr;
+}
+
+bool isUpper(char16_t letter) {
+    return letter <= u'Z';
+}
+
+// The letters a to j share their cells with the digits.
+bool isDigitLikeLetter(char16_t letter) {
+    return (letter >= u'a' && letter <= u'j') || (letter >= u'A' && letter <= u'J');
+}
+
+bool isKana(char16_t c) {
+    return (c >= 0x3041 && c <= 0x3096) || c == kVoicedMark;
+}
+
+size_t write(char16_t* cells, size_t size, std::u16string_view s) {
+    for (char16_t c : s) cells[size++] = c;
+    return size;
+}
+
+}  // namespace
+
+Role StandardWriter::roleAt(size_t pos) const {
+    if (pos >= line_.size()) return Role::Basic;
+    const StandardRow* row = rowOf(line_[pos]);
+    return row ? row->role : Role::Basic;
+}
+
+bool StandardWriter::afterKana(size_t pos) const {
+    if (pos == 0) return false;
+    const char16_t p = line_[pos - 1];
+    return isKana(p) || (p >= 0x30A1 && p <= 0x30FC);
+}
+
+size_t StandardWriter::putBlanksDue(char16_t* cells, size_t size) {
+    for (unsigned k = trailing_; k < pending_; ++k) cells[size++] = kBlank;
+    pending_ = 0;
+    trailing_ = 0;
+    return size;
+}
+
+size_t StandardWriter::closeQuote(char16_t* cells, size_t size) {
+    cells[size++] = kForeignQuoteClose;
+    inQuote_ = false;
+    quoteEnd_ = 0;
+    run_ = Run::None;
+    trailing_ = 0;
+    return size;
+}
+
+size_t StandardWriter::put(char16_t* cells, size_t size, size_t pos, std::u16string_view unit) {
+    if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeQuote(cells, size);
+    const StandardRow* row = rowOf(unit[0]);
+    // Units of two or more characters are kana with what joined them.
+    if (!row || (unit.size() > 1 && row->role != Role::VoicedU)) [[likely]]
+        return putBasic(cells, size, unit);
+
+    switch (row->role) {
+        case Role::Blank:
+            return putBlank(cells, size);
+        case Role::CloseBracket:
+            // A sentence's blanks go after the bracket it ends in; the text
+            // that follows decides whether there are any.
+            pending_ = 0;
+            break;
+        default:
+            break;
+    }
+    size = putBlanksDue(cells, size);
+
+    switch (row->role) {
+        case Role::Digit:
+            return putDigit(cells, size, row->cells[0]);
+        case Role::NumberSign:
+            cells[size++] = kNumberSign;
+            run_ = Run::Number;
+            return size;
+        case Role::Letter:
+            return putLetter(cells, size, pos, row->cells[0]);
+        case Role::Period:
+            if (run_ == Run::Number && roleAt(pos + 1) == Role::Digit) {
+                cells[size++] = inQuote_ ? kLatinPeriod : kDecimalPoint;
+                return size;
+            }
+            if (inQuote_ || run_ == Run::Letter) {
+                cells[size++] = kLatinPeriod;
+                run_ = Run::None;
+                return size;
+            }
+            if (afterKana(pos)) {
+                cells[size++] = u'。';
+                pending_ = 2;
+                run_ = Run::None;
+                return size;
+            }
+            break;
+        case Role::Comma:
+            if (run_ == Run::Number && roleAt(pos + 1) == Role::Digit) {
+                cells[size++] = inQuote_ ? kLatinComma : kGroupSeparator;
+                return size;
+            }
+            if (inQuote_ || run_ == Run::Letter) {
+                cells[size++] = kLatinComma;
+                run_ = Run::None;
+                return size;
+            }
+            break;
+        case Role::Hyphen:
+            if (inQuote_ || (run_ == Run::Number && roleAt(pos + 1) == Role::Digit) ||
+                (run_ == Run::Letter && roleAt(pos + 1) == Role::Letter)) {
+                cells[size++] = kConnectingSign;
+                run_ = Run::None;
+                return size;
+            }
+            break;
+        case Role::Apostrophe:
+            if (inQuote_) {
+                cells[size++] = kApostrophe;
+                run_ = Run::None;
+                return size;
+            }
+            break;
+        case Role::Question:
+            if (inQuote_) {
+                cells[size++] = kLatinQuestion;
+                run_ = Run::None;
+                return size;
+            }
+            [[fallthrough]];
+        case Role::Punctuation:
+            size = write(cells, size, row->cells);
+            if (!inQuote_) pending_ = row->blanksAfter;
+            run_ = Run::None;
+            return size;
+        case Role::OpenBracket:
+        case Role::CloseBracket:
+        case Role::Symbol:
+            if (row->cells.empty()) break;
+            size = write(cells, size, row->cells);
+            run_ = Run::None;
+            return size;
+        case Role::QuoteOpen:
+            cells[size++] = kForeignQuoteOpen;
+            inQuote_ = true;
+            quoteEnd_ = 0;
+            run_ = Run::None;
+            return size;
+        case Role::QuoteClose:
+            if (inQuote_) return closeQuote(cells, size);
+            break;
+        case Role::VoicedU:
+            // ゔ is spelt う゛; with more than one small kana it has no row either way.
+            if (unit.size() <= 2) {
+                char16_t spelt[3] = {kKanaU, kVoicedMark, unit.size() == 2 ? unit[1] : u'\0'};
+                return putBasic(cells, size, std::u16string_view(spelt, unit.size() + 1));
+            }
+            break;
+        case Role::Blank:
+        case Role::Basic:
+            break;
+    }
+    return putBasic(cells, size, unit);
+}
+
+size_t StandardWriter::putBasic(char16_t* cells, size_t size, std::u16string_view unit) {
+    size = putBlanksDue(cells, size);
+    const size_t start = size;
+    size = basic_(cells, size, unit);
+    // After a number, the あ and ら rows read as digits; after a Latin
+    // letter, any kana would read as a letter.
+    bool connect = false;
+    if (run_ == Run::Number)
+        connect = size > start && kDigitLikeKana.find(cells[start]) != std::u16string_view::npos;
+    else if (run_ == Run::Letter && !inQuote_)
+        connect = size > start && isKana(unit[0]);
+    if (connect) [[unlikely]] {
+        for (size_t k = size; k > start; --k) cells[k] = cells[k - 1];
+        cells[start] = kConnectingSign;
+        ++size;
+    }
+    run_ = Run::None;
+    return size;
+}
+
+size_t StandardWriter::putLetter(char16_t* cells, size_t size, size_t pos, char16_t letter) {
+    if (run_ != Run::Letter) {
+        if (!inQuote_) {
+            if (const size_t end = quotedPhraseEnd(pos)) {
+                cells[size++] = kForeignQuoteOpen;
+                inQuote_ = true;
+                quoteEnd_ = end;
+            }
+        }
+        // Inside a quote the letters need no sign, but a to j after a digit
+        // would read as digits.
+        if (!inQuote_ || (run_ == Run::Number && isDigitLikeLetter(letter)))
+            cells[size++] = kForeignSign;
+        // The double capital sign only for a word wholly in capitals; in a
+        // word of mixed case each capital has its own sign.
+        size_t n = 0;
+        bool allUpper = true;
+        for (size_t i = pos; i < line_.size(); ++i) {
+            const StandardRow* row = rowOf(line_[i]);
+            if (!row || row->role != Role::Letter) break;
+            ++n;
+            allUpper = allUpper && isUpper(row->cells[0]);
+        }
+        allCaps_ = n >= 2 && allUpper;
+        if (allCaps_) {
+            cells[size++] = kCapitalSign;
+            cells[size++] = kCapitalSign;
+        }
+        run_ = Run::Letter;
+    }
+    if (!allCaps_ && isUpper(letter)) cells[size++] = kCapitalSign;
+    cells[size++] = letter;
+    return size;
+}
+
+// Latin words with spaces between them are a phrase in a foreign quote. A
+// word starts with a letter and holds letters, digits, apostrophes and
+// hyphens, with a period, comma, question or exclamation mark after it.
+// Returns where the quote closes, or 0 when the text from `pos` is one word.
+size_t StandardWriter::quotedPhraseEnd(size_t pos) {
+    if (pos < unquotedUntil_) return 0;
+    const size_t n = line_.size();
+    size_t i = pos;
+    size_t end = pos;
+    int words = 0;
+    while (i < n && roleAt(i) == Role::Letter) {
+        size_t j = i;
+        while (j < n) {
+            const Role r = roleAt(j);
+            if (r != Role::Letter && r != Role::Digit && r != Role::Apostrophe && r != Role::Hyphen)
+                break;
+            ++j;
+        }
+        while (j < n) {
+            const char16_t c = line_[j];
+            if (c != u'.' && c != u',' && c != u'?' && c != u'!') break;
+            ++j;
+        }
+        ++words;
+        end = j;
+        if (j + 1 < n && roleAt(j) == Role::Blank && roleAt(j + 1) == Role::Letter)
+            i = j + 1;
+        else
+            break;
+    }
+    if (words >= 2) return end;
+    // A later letter of the same word starts no phrase either.
+    unquotedUntil_ = end;
+    return 0;
+}
+
+size_t StandardWriter::finish(char16_t* cells, size_t size) {
+    if (quoteEnd_ != 0) size = closeQuote(cells, size);
+    return size;
+}
+
+}  // namespace morisora::conversion

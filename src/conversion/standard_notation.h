@@ -1,0 +1,221 @@
+#pragma once
+// The rules of the standard notation of Japanese braille, applied unit by
+// unit by the line conversion when the standard notation is chosen. Kana and
+// everything the standard writes as the basic notation does go to the basic
+// writer; the rules here add the connecting sign, the blanks after
+// punctuation, the capital signs, the foreign-quote marks, the brackets and
+// the decimal point and digit-group separator of ordinary digits.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace morisora::conversion {
+
+// Cells the standard notation writes that the basic notation does not.
+inline constexpr char16_t kConnectingSign = u'繋';     // つなぎ符, dots 3-6
+inline constexpr char16_t kForeignQuoteOpen = u'引';   // 外国語引用符, dots 2-3-6
+inline constexpr char16_t kForeignQuoteClose = u'用';  // dots 3-5-6
+inline constexpr char16_t kSecondOpenMark = u'始';     // before （ in 第2カッコ, dot 5
+inline constexpr char16_t kSecondCloseMark = u'末';    // after ） in 第2カッコ, dot 2
+inline constexpr char16_t kLatinPeriod = u'句';        // period of Latin text, dots 2-5-6
+inline constexpr char16_t kLatinComma = u'切';         // comma of Latin text, dot 2
+inline constexpr char16_t kApostrophe = u'略';         // apostrophe of Latin text, dot 3
+inline constexpr char16_t kLatinQuestion = u'問';      // question mark of Latin text, dots 2-3-6
+// Every cell above, for what must tell the standard notation's cells from the others.
+inline constexpr std::u16string_view kStandardCells = u"繋引用始末句切略問";
+
+// What the standard notation makes of a source character.
+enum class Role : uint8_t {
+    Basic,         // written as the basic notation writes it
+    Blank,         // a word space: U+3000, and the ASCII space
+    Digit,         // a digit of a number (cells: its full-width digit)
+    Letter,        // a Latin letter (cells: its ASCII letter)
+    Period,        // decimal point in a number, period after Latin, 。 after kana
+    Comma,         // digit-group separator in a number, comma after Latin
+    Hyphen,        // the connecting sign between numbers or between Latin words
+    Apostrophe,    // inside Latin text
+    Question,      // ？, or the Latin question mark inside a foreign quote
+    Punctuation,   // written as its cells, followed by blanks within a line
+    OpenBracket,   // written as its cells
+    CloseBracket,  // written as its cells; takes the blanks of a 。 before it
+    Symbol,        // written as its cells, apart from the words on both sides
+    NumberSign,    // a number sign already written in the source (⠼)
+    QuoteOpen,     // a foreign-quote mark already written in the source (⠦)
+    QuoteClose,    // its closing mark (⠴)
+    VoicedU,       // ゔ, the kana the basic notation spells う゛
+};
+
+struct StandardRow {
+    char16_t source;
+    Role role;
+    std::u16string_view cells;  // what is written, where the role writes cells;
+                                // a bracket without cells is written as the basic notation does
+    uint8_t blanksAfter = 0;    // the blanks that follow within a line
+};
+
+// The letters, digits and word spaces are filled in by rule in the .cpp; these
+// are the characters that each have a row of their own.
+// clang-format off
+inline constexpr std::array<StandardRow, 54> kStandardRows{{
+    // Punctuation and the blanks that follow it.
+    {u'。', Role::Punctuation, u"。", 2},
+    {u'、', Role::Punctuation, u"、", 1},
+    {u'・', Role::Punctuation, u"・", 1},
+    {u'！', Role::Punctuation, u"！", 1},
+    {u'!',  Role::Punctuation, u"！", 1},
+    {u'？', Role::Question, u"？", 1},
+    {u'?',  Role::Question, u"？", 1},
+    {u'.',  Role::Period, u"", 0},
+    {u'．', Role::Period, u"", 0},
+    {u',',  Role::Comma, u"", 0},
+    {u'，', Role::Comma, u"", 0},
+    {u'-',  Role::Hyphen, u"", 0},
+    {u'－', Role::Hyphen, u"", 0},
+    {u'\'', Role::Apostrophe, u"", 0},
+    {u':',  Role::Symbol, u"⠐⠂", 0},
+    {u'：', Role::Symbol, u"⠐⠂", 0},
+    // The closing kagi, as the basic notation writes them.
+    {u'」', Role::CloseBracket, u"", 0},
+    {u'』', Role::CloseBracket, u"", 0},
+    // First parentheses.
+    {u'(',  Role::OpenBracket, u"（", 0},
+    {u'（', Role::OpenBracket, u"（", 0},
+    {u')',  Role::CloseBracket, u"）", 0},
+    {u'）', Role::CloseBracket, u"）", 0},
+    // Second parentheses: the other brackets and the quotation marks.
+    {u'〔', Role::OpenBracket, u"始（", 0},
+    {u'〕', Role::CloseBracket, u"）末", 0},
+    {u'[',  Role::OpenBracket, u"始（", 0},
+    {u']',  Role::CloseBracket, u"）末", 0},
+    {u'［', Role::OpenBracket, u"始（", 0},
+    {u'］', Role::CloseBracket, u"）末", 0},
+    {u'{',  Role::OpenBracket, u"始（", 0},
+    {u'}',  Role::CloseBracket, u"）末", 0},
+    {u'｛', Role::OpenBracket, u"始（", 0},
+    {u'｝', Role::CloseBracket, u"）末", 0},
+    {u'“',  Role::OpenBracket, u"始（", 0},
+    {u'”',  Role::CloseBracket, u"）末", 0},
+    {u'‘',  Role::OpenBracket, u"始（", 0},
+    {u'’',  Role::CloseBracket, u"）末", 0},
+    {u'〈', Role::OpenBracket, u"始（", 0},
+    {u'〉', Role::CloseBracket, u"）末", 0},
+    {u'《', Role::OpenBracket, u"始（", 0},
+    {u'》', Role::CloseBracket, u"）末", 0},
+    {u'〝', Role::OpenBracket, u"始（", 0},
+    {u'〟', Role::CloseBracket, u"）末", 0},
+    // Symbols with cells of their own, apart from the words around them.
+    {u'%',  Role::Symbol, u"⠰⠏", 0},
+    {u'％', Role::Symbol, u"⠰⠏", 0},
+    {u'&',  Role::Symbol, u"⠰⠯", 0},
+    {u'＆', Role::Symbol, u"⠰⠯", 0},
+    {u'#',  Role::Symbol, u"⠰⠩", 0},
+    {u'＃', Role::Symbol, u"⠰⠩", 0},
+    {u'@',  Role::Symbol, u"⠰⠪", 0},
+    {u'＠', Role::Symbol, u"⠰⠪", 0},
+    // Marks of the standard already written in braille in the source.
+    {u'\u283C', Role::NumberSign, u"数", 0},
+    {u'\u2826', Role::QuoteOpen, u"引", 0},
+    {u'\u2834', Role::QuoteClose, u"用", 0},
+    {u'ゔ', Role::VoicedU, u"", 0},
+}};
+// clang-format on
+
+// The characters whose rows follow from a rule rather than a row each: the
+// digits, 小 and 位, the Latin letters (ASCII and full width), the word spaces.
+constexpr bool hasRuledRow(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９') || c == u'小' || c == u'位' ||
+           (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'Ａ' && c <= u'Ｚ') ||
+           (c >= u'ａ' && c <= u'ｚ') || c == u'\u3000' || c == u' ';
+}
+
+// One bit per character: set when the standard notation has a row for it.
+using RowBits = std::array<uint64_t, 0x10000 / 64>;
+
+constexpr RowBits buildRowBits() {
+    RowBits bits{};
+    for (const auto& row : kStandardRows) bits[row.source / 64] |= uint64_t{1} << (row.source % 64);
+    for (uint32_t c = 0; c < 0x10000; ++c)
+        if (hasRuledRow(static_cast<char16_t>(c))) bits[c / 64] |= uint64_t{1} << (c % 64);
+    return bits;
+}
+
+inline constexpr RowBits kRowBits = buildRowBits();
+
+// The kana cells that read as digits right after a number: the あ row and
+// the ら row. The connecting sign goes between.
+inline constexpr std::u16string_view kDigitLikeKana = u"あいうえおらりるれろ";
+
+// Writes one line's cells in the standard notation. The line's conversion
+// hands over its units in order with their place in the line; the writer
+// reads ahead in the line where a rule needs to (a word wholly in capitals,
+// Latin words with spaces between, a digit after '.').
+class StandardWriter {
+  public:
+    // Writes the basic notation's cells of one unit and returns the new count.
+    using BasicWriter = size_t (*)(char16_t* cells, size_t size, std::u16string_view unit);
+
+    // A line of n characters gives at most n * kRoomPerChar cells: a letter
+    // that opens a quote writes the mark, the foreign-letter sign, two
+    // capital signs and itself, and the closing mark later; a full stop
+    // itself and two blanks; a kana unit its cells and a connecting sign.
+    // finish() adds nothing beyond that; the basic writer's blind writes
+    // come on top.
+    static constexpr size_t kRoomPerChar = 6;
+
+    StandardWriter(std::u16string_view line, BasicWriter basic) : line_(line), basic_(basic) {}
+
+    // The unit begins at `pos` in the line.
+    size_t put(char16_t* cells, size_t size, size_t pos, std::u16string_view unit);
+
+    // The most common units, written inline by the line's conversion.
+    // Whether a unit of this one character is written exactly as the basic
+    // notation writes it, with nothing before it: most of a text's kana.
+    bool passesThrough(char16_t c) const {
+        return run_ == Run::None && pending_ == 0 && quoteEnd_ == 0 &&
+               !((kRowBits[c / 64] >> (c % 64)) & 1);
+    }
+    // A word space outside a quote the writer opened.
+    bool isPlainBlank(char16_t c) const { return c == u'\u3000' && quoteEnd_ == 0; }
+    size_t putBlank(char16_t* cells, size_t size) {
+        cells[size++] = u'\u3000';
+        if (trailing_ < 255) ++trailing_;
+        run_ = Run::None;
+        return size;
+    }
+    // A full-width digit with no blanks due and no quote to close.
+    bool isPlainDigit(char16_t c) const {
+        return c >= u'０' && c <= u'９' && pending_ == 0 && quoteEnd_ == 0;
+    }
+    size_t putDigit(char16_t* cells, size_t size, char16_t digit) {
+        if (run_ != Run::Number) cells[size++] = u'数';
+        cells[size++] = digit;
+        run_ = Run::Number;
+        return size;
+    }
+    // After the last unit: closes a foreign quote the writer opened.
+    size_t finish(char16_t* cells, size_t size);
+
+  private:
+    enum class Run : uint8_t { None, Number, Letter };
+
+    size_t putBasic(char16_t* cells, size_t size, std::u16string_view unit);
+    size_t putLetter(char16_t* cells, size_t size, size_t pos, char16_t letter);
+    size_t putBlanksDue(char16_t* cells, size_t size);
+    size_t closeQuote(char16_t* cells, size_t size);
+    Role roleAt(size_t pos) const;
+    bool afterKana(size_t pos) const;
+    size_t quotedPhraseEnd(size_t pos);
+
+    std::u16string_view line_;
+    BasicWriter basic_;
+    Run run_ = Run::None;
+    bool allCaps_ = false;      // the letter run is a word wholly in capitals
+    bool inQuote_ = false;      // between foreign-quote marks
+    size_t quoteEnd_ = 0;       // where a quote the writer opened closes; 0: none
+    size_t unquotedUntil_ = 0;  // letters before this place start no quote
+    uint8_t pending_ = 0;       // blanks due after the punctuation just written
+    uint8_t trailing_ = 0;      // blanks written since the last other cell
+};
+
+}  // namespace morisora::conversion

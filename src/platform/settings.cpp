@@ -1,0 +1,24 @@
+#include "platform/settings.h"
+
+#include <QSettings>
+
+namespace morisora::platform {
+namespace {
+
+const QString kStandardNotationKey = QStringLiteral("braille/standardNotation");
+
+const QString kOrganization = QStringLiteral("morisora");
+
+}  // namespace
+
+bool readStandardNotation() {
+    const QSettings s(kOrganization, kOrganization);
+    return s.value(kStandardNotationKey, false).toBool();
+}
+
+void writeStandardNotation(bool on) {
+    QSettings s(kOrganization, kOrganization);
+    s.setValue(kStandardNotationKey, on);
+}
+
+}  // namespace morisora::platform

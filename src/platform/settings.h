@@ -1,0 +1,10 @@
+#pragma once
+// What the program remembers from one run to the next (QSettings).
+namespace morisora::platform {
+
+// Whether conversions write the standard notation of Japanese braille; off
+// until the user turns it on.
+bool readStandardNotation();
+void writeStandardNotation(bool on);
+
+}  // namespace morisora::platform

@@ -1,0 +1,160 @@
+// The rules of the standard notation, one table of named cases each. Every
+// row is checked on the path the run ships and on the plain reference.
+#include <gtest/gtest.h>
+
+#include "conversion/line_converter.h"
+#include "support/reference_conversion.h"
+#include "text/utf8.h"
+
+namespace morisora::conversion {
+namespace {
+
+struct NotationCase {
+    const char* name;
+    std::u16string line;
+    std::u16string cells;
+};
+
+void PrintTo(const NotationCase& c, std::ostream* os) {
+    *os << text::toUtf8(c.line) << " -> " << text::toUtf8(c.cells);
+}
+
+std::string caseName(const ::testing::TestParamInfo<NotationCase>& info) {
+    return info.param.name;
+}
+
+class StandardNotation : public ::testing::TestWithParam<NotationCase> {};
+
+TEST_P(StandardNotation, WritesTheStandardCells) {
+    const auto& c = GetParam();
+    EXPECT_EQ(text::toUtf8(convertLine(c.line, Notation::Standard).value()), text::toUtf8(c.cells));
+    EXPECT_EQ(text::toUtf8(reference::cells(c.line, 32767, Notation::Standard).value()),
+              text::toUtf8(c.cells));
+}
+
+// つなぎ符 (dots 3-6): after a number the あ and ら rows read as digits;
+// after a Latin letter every kana reads as a letter; a hyphen between
+// numbers or Latin words.
+INSTANTIATE_TEST_SUITE_P(
+    ConnectingSign, StandardNotation,
+    ::testing::Values(NotationCase{"NumberBeforeA", u"５００えん", u"数５００繋えん"},
+                      NotationCase{"NumberBeforeI", u"１い", u"数１繋い"},
+                      NotationCase{"NumberBeforeRu", u"３るい", u"数３繋るい"},
+                      NotationCase{"NumberBeforeRi", u"１りんしゃ", u"数１繋りん弐さ"},
+                      NotationCase{"NumberBeforeKa", u"１かい", u"数１かい"},
+                      NotationCase{"NumberBeforeYoon", u"１きゃく", u"数１弐かく"},
+                      NotationCase{"NumberBeforeVoiced", u"１がつ", u"数１壱かつ"},
+                      NotationCase{"NumberBeforeLongVowel", u"１２３ー４５", u"数１２３ー数４５"},
+                      NotationCase{"LetterBeforeKana", u"Aがた", u"外大A繋壱かた"},
+                      NotationCase{"LetterBeforeSemiVoiced", u"Cぷらす", u"外大C繋零ふらす"},
+                      NotationCase{"LetterBeforeYoon", u"aきゃ", u"外a繋弐か"},
+                      NotationCase{"LetterBeforeBracket", u"Au(きん)", u"外大Au（きん）"},
+                      NotationCase{"HyphenBetweenNumbers", u"０９０-８０００",
+                                   u"数０９０繋数８０００"},
+                      NotationCase{"HyphenBetweenWords", u"MS-DOS", u"外大大MS繋外大大DOS"},
+                      NotationCase{"HyphenBetweenKana", u"あ-い", u"あ-い"}),
+    caseName);
+
+// 大文字符 (dot 6) before a capital; the double capital sign only for a
+// word wholly in capitals, each capital its own sign in mixed case.
+INSTANTIATE_TEST_SUITE_P(
+    CapitalSigns, StandardNotation,
+    ::testing::Values(NotationCase{"Single", u"V", u"外大V"},
+                      NotationCase{"InitialCapital", u"Basic", u"外大Basic"},
+                      NotationCase{"WholeWord", u"OPEC", u"外大大OPEC"},
+                      NotationCase{"MixedCase", u"AMeDAS", u"外大A大Me大D大A大S"},
+                      NotationCase{"CapitalsAfterSmall", u"aBC", u"外a大B大C"},
+                      NotationCase{"FullWidthLetters", u"ＰＴＡ", u"外大大PTA"},
+                      NotationCase{"SmallLetters", u"wine", u"外wine"},
+                      NotationCase{"WordThenNumber", u"p１０５", u"外p数１０５"}),
+    caseName);
+
+// マスあけ after punctuation within a line: two after 。, one after 、 ・ ？ ！;
+// none at the line's end; blanks the text has count towards them.
+INSTANTIATE_TEST_SUITE_P(
+    BlanksAfterPunctuation, StandardNotation,
+    ::testing::Values(NotationCase{"FullStop", u"いた。けれど", u"いた。　　けれ壱と"},
+                      NotationCase{"Comma", u"はい、そう", u"はい、　そう"},
+                      NotationCase{"MiddleDot", u"まつ・すぎ", u"まつ・　す壱き"},
+                      NotationCase{"Question", u"あ？あ", u"あ？　あ"},
+                      NotationCase{"AsciiMarks", u"あ?あ!", u"あ？　あ！"},
+                      NotationCase{"NoneAtLineEnd", u"あ。", u"あ。"},
+                      NotationCase{"TypedBlankCounts", u"あ。　い", u"あ。　　い"},
+                      NotationCase{"MoreBlanksStay", u"あ。　　　い", u"あ。　　　い"},
+                      NotationCase{"PeriodAfterKana", u"です.", u"壱てす。"},
+                      NotationCase{"ClosingBracketTakesThem", u"「あ。」と", u"「あ。」と"},
+                      NotationCase{"AsciiSpaceIsABlank", u"あ い", u"あ　い"}),
+    caseName);
+
+// 外国語引用符 (dots 2-3-6 … 3-5-6) around Latin words with spaces between
+// them: no foreign-letter sign inside, Latin punctuation.
+INSTANTIATE_TEST_SUITE_P(
+    ForeignQuote, StandardNotation,
+    ::testing::Values(NotationCase{"Phrase", u"how are you", u"引how　are　you用"},
+                      NotationCase{"PhraseInText", u"ワ　Hello,　world.　です",
+                                   u"ワ　引大Hello切　world句用　壱てす"},
+                      NotationCase{"CapitalsInside", u"Pokemon　GO", u"引大Pokemon　大大GO用"},
+                      NotationCase{"OneWordIsNoPhrase", u"SF　みたいな", u"外大大SF　みたいな"},
+                      NotationCase{"AbbreviationAndNumber", u"No.　１", u"外大No句　数１"},
+                      NotationCase{"MarksInTheSource", u"⠦v1.4⠴", u"引v数１句４用"},
+                      NotationCase{"LetterAfterDigitInside", u"⠦h26a⠴", u"引h数２６外a用"},
+                      NotationCase{"ApostropheInside", u"⠦it's⠴", u"引it略s用"}),
+    caseName);
+
+// The brackets the basic tables lack: first parentheses, and the second
+// parentheses (dot 5 before, dot 2 after) for the others and the quotes.
+INSTANTIATE_TEST_SUITE_P(Brackets, StandardNotation,
+                         ::testing::Values(NotationCase{"Parentheses", u"(あ)", u"（あ）"},
+                                           NotationCase{"FullWidthParentheses", u"（あ）",
+                                                        u"（あ）"},
+                                           NotationCase{"Tortoise", u"〔あ〕", u"始（あ）末"},
+                                           NotationCase{"Square", u"[あ]", u"始（あ）末"},
+                                           NotationCase{"Braces", u"{あ}", u"始（あ）末"},
+                                           NotationCase{"DoubleQuotes", u"“あ”", u"始（あ）末"},
+                                           NotationCase{"SingleQuotes", u"‘あ’", u"始（あ）末"},
+                                           NotationCase{"Angle", u"《あ》", u"始（あ）末"},
+                                           NotationCase{"Kagi", u"「あ」", u"「あ」"},
+                                           NotationCase{"DoubleKagi", u"『あ』", u"開「あ」閉"},
+                      NotationCase{"DoubleKagiTakesTheBlanks", u"『あ。』と", u"開「あ。」閉と"}),
+                         caseName);
+
+// Digits, the decimal point (dot 2) and the digit-group separator (dot 3)
+// from ordinary digits and '.' ','.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, StandardNotation,
+    ::testing::Values(NotationCase{"AsciiDigits", u"25", u"数２５"},
+                      NotationCase{"DecimalPoint", u"3.14", u"数３小１４"},
+                      NotationCase{"GroupSeparator", u"５３,０００", u"数５３位０００"},
+                      NotationCase{"Both", u"1,500.01", u"数１位５００小０１"},
+                      NotationCase{"PeriodAfterNumber", u"1.", u"数１."},
+                      NotationCase{"Colon", u"21:46", u"数２１⠐⠂数４６"},
+                      NotationCase{"Percent", u"25%びき", u"数２５⠰⠏壱ひき"},
+                      NotationCase{"NumberSignInSource", u"21⠼2", u"数２１数２"},
+                      NotationCase{"DecimalPointCell", u"３小１４", u"数３小１４"}),
+    caseName);
+
+// ゔ is written as the basic notation spells it, う゛.
+INSTANTIATE_TEST_SUITE_P(VoicedU, StandardNotation,
+                         ::testing::Values(NotationCase{"Alone", u"ゔ", u"壱う"},
+                                           NotationCase{"WithSmallKana", u"ゔぃたみん",
+                                                        u"六ひたみん"}),
+                         caseName);
+
+// The basic notation is what it always was.
+TEST(BasicNotation, WritesNoneOfTheStandardSigns) {
+    for (const auto* line : {u"５００えん", u"AMeDAS", u"あ。い", u"(あ)", u"how are you"}) {
+        EXPECT_EQ(convertLine(line, Notation::Basic), convertLine(line)) << text::toUtf8(line);
+    }
+    EXPECT_EQ(convertLine(u"５００えん").value(), u"数５００えん");
+    EXPECT_EQ(convertLine(u"AMeDAS").value(), u"外大大AMeDAS");
+}
+
+TEST(Notation, IsNamedAsTheConverterNamesIt) {
+    EXPECT_EQ(notationNamed("standard"), Notation::Standard);
+    EXPECT_EQ(notationNamed("basic"), Notation::Basic);
+    EXPECT_FALSE(notationNamed("Standard").has_value());
+    EXPECT_EQ(notationName(Notation::Standard), "standard");
+}
+
+}  // namespace
+}  // namespace morisora::conversion
