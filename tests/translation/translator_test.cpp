@@ -36,6 +36,26 @@ TEST(Translator, OrdinarySentences) {
     }
 }
 
+// Words the dictionary holds whole, divided as braille divides compounds.
+TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
+    struct Row {
+        const char* name;
+        std::u16string_view text, kana;
+    };
+    const Row rows[] = {
+        {"four kanji as two two-kanji words", u"臨機応変", u"りんき　おーへん"},
+        {"a voiced join keeps one word", u"株式会社", u"かぶしきがいしゃ"},
+        {"a loanword of two loanwords", u"バスケットボール", u"ばすけっと　ぼーる"},
+        {"a loanword of words with long vowels", u"スーパーマーケット", u"すーぱー　まーけっと"},
+        {"a loanword that is no compound", u"コミュニケーション", u"こみゅにけーしょん"},
+        {"a part of two morae stays joined", u"チョコレート", u"ちょこれーと"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
 TEST(Translator, KeepsTheLineBreaks) {
     EXPECT_EQ(translated(u"先生\r\n\r\n先生\n先生\r"), "せんせい\r\n\r\nせんせい\nせんせい\r");
     EXPECT_EQ(translated(u""), "");
