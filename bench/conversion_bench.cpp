@@ -1,9 +1,16 @@
 // Throughput of the conversion core, and the cost of a whole run with the
 // scratch file on disk.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +18,7 @@
 #include "conversion/line_converter.h"
 #include "conversion/scratch_file.h"
 #include "documents.h"
+#include "text/cp932.h"
 #include "text/text_file.h"
 
 namespace {
@@ -150,5 +158,47 @@ BENCHMARK(BM_WholeRunOnDisk)
     ->Arg(conversion::kBrailleLineLimit)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// (c) The converter as a whole process, side by side in one run with an
+// iconv pass over the same file: one table-driven pass from code page 932
+// to UTF-8, close to the limit for this work. Each iteration runs both; the
+// counters are the fastest of each, and their ratio.
+double runProcess(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + args[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(args[0] + " failed");
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+void BM_ConverterAgainstIconv(benchmark::State& state) {
+    TempFolder folder;
+    const auto path = (folder.path() / "document.txt").string();
+    const auto text = bench::generateDocument(32767);
+    std::ofstream(path, std::ios::binary) << text::encodeCp932(text);
+    double converter = 1e9, iconv = 1e9;
+    for (auto _ : state) {
+        iconv = std::min(iconv, runProcess({"/usr/bin/iconv", "-f", "CP932", "-t", "UTF-8", path}));
+        converter = std::min(converter, runProcess({MORISORA_CONVERT_EXE, path}));
+    }
+    state.counters["characters"] = static_cast<double>(text.size());
+    state.counters["converter_ms"] = converter;
+    state.counters["iconv_ms"] = iconv;
+    state.counters["times_iconv"] = converter / iconv;
+}
+BENCHMARK(BM_ConverterAgainstIconv)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

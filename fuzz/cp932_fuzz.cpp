@@ -41,6 +41,13 @@ int cp932OneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     const std::u16string decoded = text::decodeCp932(bytes);
+    // Long texts are decoded by a table: the same bytes in a long text
+    // decode the same (a space ends what the input left unfinished, as the
+    // end of the input does).
+    const std::u16string padded = text::decodeCp932(std::string(bytes) + std::string(5000, ' '));
+    check(padded.size() >= 5000 && padded.compare(0, padded.size() - 5000, decoded) == 0 &&
+              padded.find_first_not_of(u' ', padded.size() - 5000) == std::u16string::npos,
+          "a long text decodes otherwise than a short one");
     check(decoded.size() <= bytes.size(), "more characters than bytes");
     check(bytes.empty() == decoded.empty(), "bytes decoded to nothing");
     checkLines(decoded);

@@ -386,7 +386,7 @@ std::u16string decodeInput(const std::string& bytes, bool utf8) {
         text = text::decodeCp932(bytes);
     }
     // The converter takes its input's line breaks as the editor does.
-    return text::withCrLfBreaks(text);
+    return text::withCrLfBreaks(std::move(text));
 }
 
 // A control character has no cell and would not show on a terminal: it is
@@ -397,20 +397,30 @@ char16_t visibleCell(char16_t cell) {
     return cell;
 }
 
-void renderLine(std::u16string_view line, bool unicode, std::u16string& scratch, std::string& out) {
-    scratch.assign(line);
-    for (char16_t& cell : scratch) {
-        if (unicode) {
-            // A cell without a known pattern is shown as itself.
-            if (const auto d = conversion::cellDots(cell)) {
-                cell = conversion::unicodeBraille(*d);
-                continue;
+// The braille lines as the output shows them, each ended by LF, in UTF-8.
+std::string renderLines(const std::vector<std::u16string>& lines, int32_t count, bool unicode) {
+    const auto n = static_cast<size_t>(count);
+    std::string out;
+    size_t size = n;
+    for (size_t i = 0; i < n; ++i) size += lines[i].size();
+    out.reserve(size * 3);
+    std::u16string shown;
+    for (size_t i = 0; i < n; ++i) {
+        shown.assign(lines[i]);
+        for (char16_t& cell : shown) {
+            if (unicode) {
+                // A cell without a known pattern is shown as itself.
+                if (const auto d = conversion::cellDots(cell)) {
+                    cell = conversion::unicodeBraille(*d);
+                    continue;
+                }
             }
+            cell = visibleCell(cell);
         }
-        cell = visibleCell(cell);
+        shown += u'\n';
+        text::appendUtf8(shown, out);
     }
-    text::appendUtf8(scratch, out);
-    out += '\n';
+    return out;
 }
 
 // Writes the output; false, with the reason on standard error, when it
@@ -431,14 +441,7 @@ bool writeDocument(const Options& options, const conversion::RunLists& lists, in
                    std::ostream& out, std::ostream& err) {
     std::string buffer;
     if (options.output == Output::Names || options.output == Output::Unicode) {
-        size_t size = 0;
-        for (int32_t i = 0; i < lineCount; ++i)
-            size += lists.compText[static_cast<size_t>(i)].size();
-        buffer.reserve(size * 3 + static_cast<size_t>(lineCount));
-        std::u16string cells;
-        for (int32_t i = 0; i < lineCount; ++i)
-            renderLine(lists.compText[static_cast<size_t>(i)], options.output == Output::Unicode,
-                       cells, buffer);
+        buffer = renderLines(lists.compText, lineCount, options.output == Output::Unicode);
     } else {
         try {
             const auto lines = braillefile::patternsOf(lists.compText, lineCount);

@@ -87,13 +87,28 @@ std::vector<std::u16string> roundTripThrough(const std::filesystem::path& path,
 
 std::vector<std::u16string> MemoryScratch::roundTrip(std::u16string_view editorText) {
     // The file's bytes are the quoted text and CR LF; the final CR LF ends
-    // the last line and adds none.
-    std::u16string back;
-    back.reserve(editorText.size() + 2);
-    back += u'"';
-    text::appendCp932RoundTrip(editorText, back);
-    back += u'"';
-    return readAllLines(std::move(back));
+    // the last line and adds none. A line ends at CR LF or a lone CR, which
+    // the round trip keeps as they are, so each line makes its own trip.
+    std::vector<std::u16string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t cr = editorText.find(u'\r', start);
+        const size_t end = cr == std::u16string_view::npos ? editorText.size() : cr;
+        std::u16string& line = lines.emplace_back();
+        line.reserve(end - start + 2);
+        if (start == 0) line += u'"';
+        text::appendCp932RoundTrip(editorText.substr(start, end - start), line);
+        if (end == editorText.size()) {
+            line += u'"';
+            return lines;
+        }
+        start = end + 1;
+        if (start < editorText.size() && editorText[start] == u'\n') ++start;
+        if (start == editorText.size()) {
+            lines.emplace_back(u"\"");  // the closing quote on a line of its own
+            return lines;
+        }
+    }
 }
 
 DiskScratch::DiskScratch(std::vector<std::filesystem::path> folders)

@@ -25,11 +25,8 @@ void eachBreak(std::u16string_view text, Piece piece, Break lineBreak) {
     piece(text.substr(start));
 }
 
-}  // namespace
-
-std::u16string withCrLfBreaks(std::u16string_view text) {
-    // Most texts hold CR LF already: up to the first break of another kind
-    // they are copied as they stand.
+// How much of the text has CR LF breaks only: most texts, to the end.
+size_t crLfPart(std::u16string_view text) {
     size_t same = 0;
     for (; same < text.size(); ++same) {
         const char16_t c = text[same];
@@ -40,6 +37,19 @@ std::u16string withCrLfBreaks(std::u16string_view text) {
             ++same;
         }
     }
+    return same;
+}
+
+}  // namespace
+
+std::u16string withCrLfBreaks(std::u16string&& text) {
+    if (crLfPart(text) == text.size()) return std::move(text);
+    return withCrLfBreaks(std::u16string_view(text));
+}
+
+std::u16string withCrLfBreaks(std::u16string_view text) {
+    // Up to the first break of another kind the text is copied as it stands.
+    const size_t same = crLfPart(text);
     std::u16string out(text.substr(0, same));
     if (same == text.size()) return out;
     out.reserve(text.size() + (text.size() - same) / 16);

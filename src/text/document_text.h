@@ -11,6 +11,8 @@ namespace morisora::text {
 // paragraph separators U+2028 and U+2029 that an editor makes) becomes
 // CR LF: the form the rest of the program holds a text in.
 std::u16string withCrLfBreaks(std::u16string_view text);
+// The same, keeping the text's own string when it has CR LF breaks only.
+std::u16string withCrLfBreaks(std::u16string&& text);
 
 // CR LF, a lone CR and a lone LF each become LF: the form of an editor
 // widget that breaks lines at LF.

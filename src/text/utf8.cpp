@@ -32,8 +32,12 @@ std::u16string fromUtf8(std::string_view bytes) {
 }
 
 void appendUtf8(std::u16string_view text, std::string& out) {
+    // Room for the most bytes the text can take, made without filling it
+    // when the caller reserved enough.
     const size_t start = out.size();
-    out.resize(start + text.size() * 3);
+    const size_t most = text.size() * 3;
+    if (out.capacity() < start + most) out.reserve(std::max(start + most, out.capacity() * 2));
+    out.resize(start + most);
     char* to = out.data() + start;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];

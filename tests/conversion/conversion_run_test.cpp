@@ -436,6 +436,17 @@ TEST_F(Scratch, TheMessageOfTheRunSaysTheLinkWasRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "elsewhere"));
 }
 
+// The round trip in memory splits and changes a text exactly as the file does.
+TEST_F(Scratch, InMemoryAsOnDisk) {
+    DiskScratch disk({dir.path()});
+    MemoryScratch memory;
+    for (const std::u16string& text : std::vector<std::u16string>{
+             u"", u"あ", u"あ\r\n", u"あ\r", u"\r\n\r\n", u"a\rb\r\nc\nd", u"\"x\"", u"\r",
+             u"ゔ\u00E9\U0001F600\u301C①\r\n\uFFFD", std::u16string(70000, u'き') + u"\r\nい"}) {
+        EXPECT_EQ(memory.roundTrip(text), disk.roundTrip(text)) << text::toUtf8(text);
+    }
+}
+
 // Two programs sharing the scratch file each read back their own text.
 TEST_F(Scratch, TwoProcessesEachReadBackTheirOwnText) {
     constexpr int kRounds = 200;

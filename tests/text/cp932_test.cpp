@@ -108,6 +108,31 @@ TEST(Cp932, RoundTripKeepsEveryCharacterOfTheCodePage) {
     EXPECT_GT(roundTrips, 7000);
 }
 
+// A long text is decoded by a table, a short one by the converter: every
+// byte and every pair, well-formed or not, decodes the same both ways.
+TEST(Cp932, LongTextsDecodeAsShortOnes) {
+    std::string all;
+    std::u16string expected;
+    const auto add = [&](std::string piece) {
+        piece += '\n';  // which ends anything unfinished
+        all += piece;
+        expected += decodeCp932(piece);
+    };
+    for (int lead = 0; lead < 0x100; ++lead) {
+        add(std::string(1, static_cast<char>(lead)));
+        for (int trail = 0; trail < 0x100; ++trail)
+            add(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+    }
+    ASSERT_GT(all.size(), 4096u);
+    EXPECT_EQ(decodeCp932(all), expected);
+    // Well-formed to the end, and broken at the end.
+    const std::string kana(8000, '\x82');
+    EXPECT_EQ(decodeCp932(std::string(4000, 'a') + "\x82\xA0\x82"),
+              std::u16string(4000, u'a') + u"あ\uFFFD");
+    EXPECT_EQ(decodeCp932(std::string(5000, 'a') + "\x82\xA0"), std::u16string(5000, u'a') + u"あ");
+    EXPECT_EQ(decodeCp932(kana).size(), 4000u);
+}
+
 TEST(Cp932, CountsTheCharactersItCannotStore) {
     size_t missing = 99;
     EXPECT_EQ(encodeCp932(u"a\u00E9b\U0001F600\u200B", &missing), "a?b??");
