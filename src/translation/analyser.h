@@ -4,7 +4,6 @@
 // MeCab's.
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace morisora::translation {
@@ -22,22 +21,12 @@ struct Morpheme {
     size_t end = 0;
 };
 
-// A word's parts as the dictionary would give them ("起死:回生"); empty when
-// the word is not divided.
-struct CompoundParts {
-    std::u16string base, reading, pronunciation;
-};
-
 class Analyser {
   public:
     virtual ~Analyser() = default;
     // text holds no line break, control character or lone surrogate. out is
     // cleared; the morphemes cover text from begin to end in order.
     virtual void analyse(std::u16string_view text, std::vector<Morpheme>& out) = 0;
-
-    // What the compound rule found out about this analyser's words, so that
-    // a word is looked into once; keyed by surface, a tab and reading.
-    std::unordered_map<std::u16string, CompoundParts> compoundParts;
 };
 
 }  // namespace morisora::translation

@@ -3,7 +3,6 @@ find_path(MECAB_INCLUDE_DIR mecab.h REQUIRED)
 find_library(MECAB_LIBRARY mecab REQUIRED)
 
 target_sources(morisora_core PRIVATE
-  translation/compounds.cpp
   translation/dictionary_folder.cpp
   translation/input_text.cpp
   translation/kana.cpp

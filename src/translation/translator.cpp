@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "translation/compounds.h"
 #include "translation/input_text.h"
 #include "translation/kana.h"
 #include "translation/mecab_analyser.h"
@@ -445,7 +444,6 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line) {
         size_t end = i;
         while (end < in.text.size() && in.roles[end] == CharRole::Text) ++end;
         analyser.analyse(std::u16string_view(in.text).substr(i, end - i), morphemes);
-        divideCompounds(analyser, morphemes);
         size_t covered = i;
         for (Morpheme& m : morphemes) {
             // Whatever the analyser skipped is not lost.
