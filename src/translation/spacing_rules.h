@@ -34,7 +34,7 @@ struct SpacingRule {
 using K = WordTest::Kind;
 
 // clang-format off
-inline constexpr std::array<SpacingRule, 52> kSpacingRules{{
+inline constexpr std::array<SpacingRule, 53> kSpacingRules{{
     // Brackets and punctuation.
     {"between brackets",                      {K::Symbol, u"記号,括弧閉"},    {K::Symbol, u"記号,括弧開"},      Spacing::Blank},
     {"a parenthesis annotates its word",      {},                            {K::Symbol, {}, u"（"},           Spacing::Join},
@@ -62,7 +62,10 @@ inline constexpr std::array<SpacingRule, 52> kSpacingRules{{
     {"a number starts a unit",                {},                            {K::Number},                     Spacing::Blank},
     {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Join},
     // Prefixes, suffixes, particles and auxiliaries attach.
+    // お/ご, the native prefixes and the kanji ones that fuse with any word
+    // (さいほーそー, ふかのー, ひこーしき, だいきぼ) attach, however long the word.
     {"the prefixes o and go attach",          {K::Any, u"接頭詞", u"お|ご|御"},  {},                              Spacing::Join},
+    {"fusing prefixes attach",                {K::Any, u"接頭詞", u"再|不|非|無|未|大|小|薄ら"}, {},                 Spacing::Join},
     {"a kanji prefix before a long word",     {K::Any, u"接頭詞"},             {},                              Spacing::Prefix},
     {"a title after a name stands apart",     {},                            {K::Any, u"名詞,接尾,人名"},       Spacing::Blank},
     {"a suffix attaches",                     {},                            {K::Any, u"名詞,接尾"},           Spacing::Join},

@@ -56,6 +56,25 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
     }
 }
 
+// Our user dictionary: readings the system dictionary gets wrong, idioms
+// in their two parts, compounds held whole.
+TEST(Translator, ReadsWordsByTheUserDictionary) {
+    struct Row {
+        const char* name;
+        std::u16string_view text, kana;
+    };
+    const Row rows[] = {
+        {"a reading the system dictionary gets wrong", u"仮名で書く", u"かなで　かく"},
+        {"a four-character idiom in its two parts", u"以心伝心だ", u"いしん　でんしんだ"},
+        {"an idiom with the iteration mark", u"是々非々", u"ぜぜ　ひひ"},
+        {"a prefixed word held whole", u"旧街道を歩く", u"きゅーかいどーを　あるく"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
 TEST(Translator, KeepsTheLineBreaks) {
     EXPECT_EQ(translated(u"先生\r\n\r\n先生\n先生\r"), "せんせい\r\n\r\nせんせい\nせんせい\r");
     EXPECT_EQ(translated(u""), "");
