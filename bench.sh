@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 scripts/ensure-deps.sh
 BUILD_DIR=build-bench scripts/build.sh -DCMAKE_BUILD_TYPE=Release >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-for b in morisora-bench morisora-gui-bench morisora-editing-bench; do
+for b in morisora-bench morisora-gui-bench morisora-editing-bench morisora-editor-files-bench; do
   if [ -x "build-bench/bench/$b" ]; then
     echo "== $b =="
     "build-bench/bench/$b" "$@"

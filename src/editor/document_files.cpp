@@ -14,7 +14,10 @@
 #include <limits>
 #include <optional>
 
+#include "app/mdlEdit.h"
+#include "platform/message_box.h"
 #include "text/cp932.h"
+#include "text/document_text.h"
 #include "text/text_file.h"
 
 namespace morisora::editor {
@@ -80,8 +83,9 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // Reads up to `limit` + 1 bytes, so that a file that grew past the limit
 // after it was measured is still caught.
-std::optional<std::string> readAll(int fd, int64_t limit, int& error) {
+std::optional<std::string> readAll(int fd, int64_t limit, int& error, int64_t expected = 0) {
     std::string bytes;
+    if (expected > 0 && expected <= limit) bytes.reserve(static_cast<size_t>(expected) + 1);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -207,27 +211,20 @@ void rewriteInPlace(const QString& path, const QByteArray& target, const std::st
     fail(path, reason);
 }
 
+std::u16string_view view(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size())};
+}
+
 }  // namespace
 
 std::string documentBytes(const QString& text) {
-    std::string bytes;
-    text::appendLine(bytes, text.toStdU16String());
-    return bytes;
+    return text::documentFileBytes(view(text));
 }
 
 size_t unsavableCharacters(const QString& text) {
     size_t missing = 0;
     text::encodeCp932(text.toStdU16String(), &missing);
     return missing;
-}
-
-QString documentText(const std::string& bytes) {
-    QString text = QString::fromStdU16String(text::decodeCp932(bytes));
-    if (text.endsWith(QStringLiteral("\r\n")))
-        text.chop(2);
-    else if (text.endsWith(u'\r') || text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
 }
 
 QString readDocumentText(const QString& path) {
@@ -244,12 +241,19 @@ QString readDocumentText(const QString& path) {
     if (::fstat(fd.get(), &st) != 0) failWith(path, errno);
     if (!S_ISREG(st.st_mode)) fail(path, kNotARegularFile);
     int error = 0;
-    const auto bytes = readAll(fd.get(), kDocumentSizeLimit, error);
+    auto bytes = readAll(fd.get(), kDocumentSizeLimit, error, st.st_size);
     if (!bytes) {
         if (error == EFBIG) fail(path, tooLarge());
         failWith(path, error);
     }
-    return documentText(*bytes);
+    fd.reset();
+    // Each copy of a large text is let go as soon as the next one stands,
+    // and the text comes with the text box's own breaks: a 50 MB file then
+    // never has more than two copies of itself alive.
+    std::u16string text = text::documentTextOfFile(*bytes);
+    bytes.reset();
+    text = text::withLfBreaks(text);
+    return QString::fromStdU16String(text);
 }
 
 void writeFileReplacing(const QString& path, const std::string& bytes) {
@@ -263,6 +267,43 @@ void writeFileReplacing(const QString& path, const std::string& bytes) {
     if (exists && st.st_nlink > 1) return rewriteInPlace(path, target, bytes);
     if (!replaceThroughTemporary(path, target, exists ? &st : nullptr, bytes))
         rewriteInPlace(path, target, bytes);
+}
+
+bool offerToBreakLongLines(QString& text) {
+    qsizetype longLines = 0;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        if (end - start > kLongestEditorLine) ++longLines;
+        start = end + 1;
+    }
+    if (longLines == 0) return false;
+    const QString question =
+        QStringLiteral(
+            "この文書には %1 文字を超える長い行が %2 行あります。"
+            "このままでは文字を入力するたびに待たされ、点訳もできません。\n"
+            "%1 文字ごとに改行を入れて開きますか？（「いいえ」でそのまま開きます）")
+            .arg(kLongestEditorLine)
+            .arg(longLines);
+    if (platform::msgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                         mdlEdit::kAppTitle, platform::MsgAnswer::Yes) != platform::MsgAnswer::Yes)
+        return false;
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestEditorLine + 1);
+    qsizetype run = 0;  // characters since the last break
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            run = 0;
+        } else if (run >= kLongestEditorLine) {
+            out += u'\n';
+            run = 0;
+        }
+        out += c;
+        if (c != u'\n') ++run;
+    }
+    text = std::move(out);
+    return true;
 }
 
 QString systemErrorText(int error) {

@@ -26,14 +26,9 @@ std::string documentBytes(const QString& text);
 // saved as "?".
 size_t unsavableCharacters(const QString& text);
 
-// The editor text a file's bytes hold: decoded, with the one line break
-// that ends the file taken off, so that what was saved comes back exactly.
-// Invalid bytes become U+FFFD.
-QString documentText(const std::string& bytes);
-
-// Reads a document file. Only a regular file of at most kDocumentSizeLimit
-// bytes is read; anything else is refused before reading. Throws
-// text::FileError with the reason in our own words (UTF-8).
+// Reads a document file, its lines broken by "\n". Only a regular file of at most
+// kDocumentSizeLimit bytes is read; anything else is refused before reading. Throws text::FileError
+// with the reason in our own words (UTF-8).
 QString readDocumentText(const QString& path);
 
 // Writes through a temporary file in the same folder that then replaces the
@@ -44,6 +39,17 @@ QString readDocumentText(const QString& path);
 // elsewhere and put back if the write fails. Throws text::FileError naming
 // the file and the reason in our own words (UTF-8).
 void writeFileReplacing(const QString& path, const std::string& bytes);
+
+// The longest line the editor takes as it is: the longest any conversion
+// converts. The text box lays out a whole line at every key typed into it,
+// so a line of megabytes costs a second a key.
+inline constexpr qsizetype kLongestEditorLine = 32765;
+
+// Where the text (lines broken by "\n") has lines longer than
+// kLongestEditorLine, asks whether to break them; on Yes breaks each into
+// lines of that length and returns true. (A file in code page 932 holds no
+// surrogate pairs to split.)
+bool offerToBreakLongLines(QString& text);
 
 // The common reasons a file cannot be read or written, in our own words
 // (missing, no permission, a folder, no space, too large); the system's

@@ -143,14 +143,18 @@ void frmEdit::Form_Load() {
     platform::LoadedWindows::instance().load(this);
     gEditorOnly = true;
     txtEdit->setText(QString());
+    bool linesBroken = false;
     if (!gFilePath.isEmpty()) {
         setWindowTitle(gFilePath);
-        txtEdit->setText(editor::readDocumentText(gFilePath));
+        QString text = editor::readDocumentText(gFilePath);
+        linesBroken = editor::offerToBreakLongLines(text);
+        txtEdit->setText(text);
     } else {
         setWindowTitle(kUntitled);
     }
     txtEdit_Change();
-    txtEdit->Tag.clear();
+    // Broken lines are a change the file does not have yet.
+    if (!linesBroken) txtEdit->Tag.clear();
 }
 
 void frmEdit::txtEdit_Change() {

@@ -21,7 +21,7 @@ std::u16string_view view(const QString& s) {
 // them (CR LF), so that positions found in that text stay true after a
 // replacement and no hit begins or ends inside a CR LF.
 QString crLfForm(const QString& s) {
-    return platform::toCrLf(platform::toEditorBreaks(s));
+    return platform::toCrLf(s);
 }
 
 text::Selection selectionOf(const platform::TextBox& box) {

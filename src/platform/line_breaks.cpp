@@ -1,33 +1,24 @@
 #include "platform/line_breaks.h"
 
+#include "text/document_text.h"
+
 namespace morisora::platform {
+namespace {
+
+std::u16string_view view(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size())};
+}
+
+}  // namespace
 
 QString toEditorBreaks(const QString& text) {
+    // Only a CR is ever rewritten: without one the text is shared, not copied.
     if (!text.contains(u'\r')) return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            out += u'\n';
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return QString::fromStdU16String(text::withLfBreaks(view(text)));
 }
 
 QString toCrLf(const QString& editorText) {
-    QString out;
-    out.reserve(editorText.size() + editorText.size() / 16);
-    for (const QChar c : editorText) {
-        if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            out += QStringLiteral("\r\n");
-        else
-            out += c;
-    }
-    return out;
+    return QString::fromStdU16String(text::withCrLfBreaks(view(editorText)));
 }
 
 }  // namespace morisora::platform

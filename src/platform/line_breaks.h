@@ -1,7 +1,7 @@
 #pragma once
 // The rest of the program sees a text box's text with CR LF line breaks, as
 // the Windows text box holds it; Qt's editor holds "\n". These convert at
-// that one boundary.
+// that one boundary, by the document text's rules (text/document_text.h).
 #include <QString>
 
 namespace morisora::platform {

@@ -198,3 +198,41 @@ TEST_F(DocumentFileSafetyTest, AFileGrownTooLargeForTheFileSystemSaysSo) {
 
 }  // namespace
 }  // namespace morisora::testing
+
+namespace morisora::testing {
+namespace {
+
+// A line longer than any conversion takes would cost a second a key: the
+// user is offered to have it broken, or to open it as it is.
+TEST_F(DocumentFileSafetyTest, ALineTooLongToEditIsBrokenOnlyIfTheUserAgrees) {
+    const qsizetype n = editor::kLongestEditorLine;
+    QString longLine(n + 10, u'あ');
+    writeFile("long.txt", QByteArray::fromStdString(
+                              editor::documentBytes(QStringLiteral("短い\r\n") + longLine)));
+    const struct {
+        MsgAnswer answer;
+        QStringList lines;
+        bool modified;
+    } cases[] = {
+        {MsgAnswer::Yes, {QStringLiteral("短い"), longLine.left(n), longLine.mid(n)}, true},
+        {MsgAnswer::No, {QStringLiteral("短い"), longLine}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == MsgAnswer::Yes ? "Yes" : "No");
+        boxes.clear();
+        boxes.answer(c.answer);
+        openFromFrame(path("long.txt"));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(
+            boxes.shown()[0].text.contains(QStringLiteral("32765 文字を超える長い行が 1 行")))
+            << lastBox().toStdString();
+        EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgButtons::YesNo);
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->txtEdit->Text().split(QStringLiteral("\r\n")), c.lines);
+        EXPECT_EQ(editor()->txtEdit->Tag == QStringLiteral("変更あり"), c.modified);
+        editor()->txtEdit->Tag.clear();
+    }
+}
+
+}  // namespace
+}  // namespace morisora::testing
