@@ -59,6 +59,39 @@ inline constexpr std::array<CounterSound, 27> kCounterSounds{{
     {u"軒", u'３', u"げん"}, {u"階", u'３', u"がい"},
     {u"足", u'３', u"ぞく"},
 }};
+
+// The Sino-Japanese readings of the numerals at the start of a word, as the
+// spelling writes them. A word that begins with a numeral read so keeps the
+// number in digits (四季 → ４き, 一輪車 → １りんしゃ); a numeral read in
+// Japanese (ひとつ, ななくさ, ここのえ) leaves the word in kana.
+struct NumeralReading {
+    char16_t numeral;
+    std::u16string_view kana;
+};
+inline constexpr NumeralReading kNumeralReadings[] = {
+    {u'一', u"いち"}, {u'一', u"いっ"}, {u'二', u"に"},   {u'二', u"じ"},
+    {u'三', u"さん"}, {u'三', u"ざん"}, {u'四', u"し"},   {u'四', u"よん"},
+    {u'五', u"ご"},   {u'六', u"ろく"}, {u'六', u"ろっ"}, {u'七', u"しち"},
+    {u'八', u"はち"}, {u'八', u"はっ"}, {u'九', u"きゅー"}, {u'九', u"く"},
+    {u'十', u"じゅー"}, {u'十', u"じゅっ"}, {u'十', u"じっ"},
+    {u'百', u"ひゃく"}, {u'百', u"ひゃっ"}, {u'百', u"びゃく"}, {u'百', u"ぴゃく"},
+    {u'千', u"せん"}, {u'千', u"ぜん"},
+};
+
+// Words that begin with a numeral read in Sino-Japanese but no longer count
+// anything: braille writes them in kana (いっぱん, じゅーぶん). Whole words
+// as the dictionary gives them.
+inline constexpr std::u16string_view kKanaNumeralWords[] = {
+    u"一般", u"一緒", u"一応", u"一切", u"一層", u"一生", u"一生涯", u"一生懸命", u"一所懸命",
+    u"一心", u"一心不乱", u"一体", u"一旦", u"一気", u"一斉", u"一瞬", u"一致", u"一定",
+    u"一貫", u"一環", u"一括", u"一律", u"一向", u"一見", u"一途", u"一種", u"一時",
+    u"一番", u"一部", u"一方", u"一員", u"一同", u"一帯", u"一家", u"一行", u"一族",
+    u"一味", u"一角", u"一刻", u"一挙", u"一辺倒", u"一丁前", u"一因", u"一昨", u"一昨日",
+    u"一昨年", u"一変", u"一掃", u"一新", u"一任", u"一読", u"一瞥", u"一覧", u"一転",
+    u"一考", u"一蹴", u"一喝", u"一服", u"一存", u"一念", u"一連", u"一進一退", u"一刹那",
+    u"一己", u"二枚目", u"二の次", u"三振", u"四六時中", u"九死", u"十分", u"十字", u"十字路",
+    u"十字架", u"十二分", u"百姓", u"百科", u"百貨店", u"千差万別", u"千載一遇", u"千秋楽",
+};
 // clang-format on
 
 }  // namespace morisora::translation

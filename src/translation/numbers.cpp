@@ -58,6 +58,40 @@ std::optional<std::u16string> writeGroup(std::u16string_view group) {
     return fullWidth(digits);
 }
 
+bool isNumeralKanji(char16_t c) {
+    for (const NumeralReading& row : kNumeralReadings)
+        if (row.numeral == c) return true;
+    return false;
+}
+
+// The longest Sino-Japanese reading of numeral c that kana begins with; 0 when none.
+size_t numeralReadingAt(char16_t c, std::u16string_view kana) {
+    size_t best = 0;
+    for (const NumeralReading& row : kNumeralReadings)
+        if (row.numeral == c && row.kana.size() > best &&
+            kana.substr(0, row.kana.size()) == row.kana)
+            best = row.kana.size();
+    return best;
+}
+
+// The numerals at the start of surface, read at the start of kana: how many
+// of each they take, or nullopt when a numeral is not read in Sino-Japanese.
+struct NumeralPrefix {
+    size_t chars = 0;
+    size_t kana = 0;
+};
+std::optional<NumeralPrefix> numeralPrefix(std::u16string_view surface, std::u16string_view kana) {
+    NumeralPrefix p;
+    while (p.chars < surface.size() && isNumeralKanji(surface[p.chars])) {
+        const size_t n = numeralReadingAt(surface[p.chars], kana.substr(p.kana));
+        if (n == 0) return std::nullopt;
+        ++p.chars;
+        p.kana += n;
+    }
+    if (p.chars == 0) return std::nullopt;
+    return p;
+}
+
 }  // namespace
 
 bool isNumeral(std::u16string_view surface) {
@@ -97,6 +131,47 @@ std::optional<std::u16string> writeCounted(std::u16string_view number,
         if (row.counter == counter && row.lastDigit == number.back())
             return std::u16string(number) + std::u16string(row.written);
     return std::nullopt;
+}
+
+std::optional<std::vector<std::u16string>> writeNumeralWord(std::u16string_view surface,
+                                                            std::u16string_view kana) {
+    for (std::u16string_view word : kKanaNumeralWords)
+        if (word == surface) return std::nullopt;
+    // 第 before the number is the prefix of an order (第一義 → だい１ぎ).
+    std::u16string first;
+    if (surface.size() > 1 && surface[0] == u'第' && kana.substr(0, 2) == u"だい") {
+        first = u"だい";
+        surface.remove_prefix(1);
+        kana.remove_prefix(2);
+    }
+    const auto prefix = numeralPrefix(surface, kana);
+    if (!prefix) return std::nullopt;
+    // A number alone is the number rule's, and a kana reading that ends
+    // inside the numerals has not been read by them.
+    if (prefix->chars == surface.size() && first.empty()) return std::nullopt;
+    if (prefix->kana > kana.size()) return std::nullopt;
+    const auto digits = writeNumber(surface.substr(0, prefix->chars));
+    if (!digits) return std::nullopt;
+    first += *digits;
+    std::u16string_view rest = kana.substr(prefix->kana);
+    const std::u16string_view restSurface = surface.substr(prefix->chars);
+    // Two numbered halves of one kanji each (一石二鳥, 百人一首): the second
+    // numeral's reading where it first appears after the first half's kana.
+    if (restSurface.size() == 3 && isNumeralKanji(restSurface[1]) &&
+        !isNumeralKanji(restSurface[2])) {
+        for (size_t at = 1; at < rest.size(); ++at) {
+            const auto second = numeralPrefix(restSurface.substr(1, 1), rest.substr(at));
+            if (!second || at + second->kana >= rest.size()) continue;
+            const auto digits2 = writeNumber(restSurface.substr(1, 1));
+            first += rest.substr(0, at);
+            std::u16string secondHalf = *digits2;
+            secondHalf += rest.substr(at + second->kana);
+            return std::vector<std::u16string>{std::move(first), std::move(secondHalf)};
+        }
+        return std::nullopt;
+    }
+    first += rest;
+    return std::vector<std::u16string>{std::move(first)};
 }
 
 }  // namespace morisora::translation

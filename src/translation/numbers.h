@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morisora::translation {
 
@@ -19,5 +20,15 @@ std::optional<std::u16string> writeNumber(std::u16string_view numerals);
 // and the counter's own reading: 一日 → ついたち, 二人 → ふたり, 三本 → ３ぼん.
 // number is the digits as writeNumber gives them.
 std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16string_view counter);
+
+// A word that begins with numerals read in Sino-Japanese, as braille writes
+// it: the numerals in digits, the rest in kana (四季 → ４き, 第一人者 →
+// だい１にんしゃ); a four-kanji word of two numbered halves in two parts
+// (五臓六腑 → ５ぞー, ６ぷ). surface is the word as written, kana its reading
+// as spelt. nullopt when braille keeps the word in kana: the numeral is read
+// in Japanese (一つ, 七草), the word is one whose number no longer counts
+// (一般), or the word is a number alone.
+std::optional<std::vector<std::u16string>> writeNumeralWord(std::u16string_view surface,
+                                                            std::u16string_view kana);
 
 }  // namespace morisora::translation

@@ -152,6 +152,23 @@ bool symbolsOnly(std::u16string_view s) {
     return true;
 }
 
+// A noun that begins with a counting numeral: its digits, in one or two parts.
+bool numeralWordsOf(const Piece& p, std::u16string_view surface, std::u16string_view kana,
+                    bool compoundPart, std::vector<Word>& words) {
+    if (!startsWith(p.m.pos, u"名詞") || startsWith(p.m.pos, u"名詞,数") ||
+        startsWith(p.m.pos, u"名詞,固有名詞"))
+        return false;
+    const auto parts = writeNumeralWord(surface, kana);
+    if (!parts) return false;
+    for (size_t k = 0; k < parts->size(); ++k) {
+        Word w = kanaWord(p, (*parts)[k], surface);
+        w.compoundPart = compoundPart || k > 0;
+        w.sinoPart = w.sinoPart || parts->size() > 1;
+        words.push_back(std::move(w));
+    }
+    return true;
+}
+
 bool allKanji(std::u16string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return isKanji(c); });
 }
@@ -159,6 +176,15 @@ bool allKanji(std::u16string_view s) {
 bool allKatakana(std::u16string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(),
                                      [](char16_t c) { return isKatakana(c) || c == kLongVowel; });
+}
+
+// One part of a compound divided here, its counting numeral in digits.
+Word partWord(const Piece& p, const Morpheme& part) {
+    std::u16string kana = spellReading(part.reading, part.pronunciation);
+    if (!startsWith(part.pos, u"名詞,固有名詞"))
+        if (const auto digits = writeNumeralWord(part.surface, kana); digits && digits->size() == 1)
+            kana = (*digits)[0];
+    return kanaWord(p, std::move(kana), part.surface);
 }
 
 // A compound noun that the dictionary holds whole is divided where both
@@ -194,10 +220,8 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
              startsWith(right[0].pos, u"名詞,固有名詞")))
             continue;
         if (left[0].reading + right[0].reading != m.reading) continue;
-        Word first =
-            kanaWord(p, spellReading(left[0].reading, left[0].pronunciation), left[0].surface);
-        Word second =
-            kanaWord(p, spellReading(right[0].reading, right[0].pronunciation), right[0].surface);
+        Word first = partWord(p, left[0]);
+        Word second = partWord(p, right[0]);
         second.compoundPart = true;
         second.apart = loanword;
         words.push_back(std::move(first));
@@ -268,7 +292,9 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
             for (size_t k = 0; k < readings.size(); ++k) {
                 const auto surface =
                     readings.size() == bases.size() ? bases[k] : std::u16string_view(m.surface);
-                Word w = kanaWord(p, spellReading(readings[k], spoken[k]), surface);
+                std::u16string kana = spellReading(readings[k], spoken[k]);
+                if (numeralWordsOf(p, surface, kana, k > 0, words)) continue;
+                Word w = kanaWord(p, std::move(kana), surface);
                 w.compoundPart = k > 0;
                 words.push_back(std::move(w));
             }

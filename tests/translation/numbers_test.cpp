@@ -45,5 +45,36 @@ TEST(TranslationNumbers, CountedWords) {
     EXPECT_FALSE(isNumeral(u"一般"));
 }
 
+
+TEST(TranslationNumbers, WordsThatBeginWithANumeral) {
+    struct Row {
+        const char* rule;
+        std::u16string_view surface, kana;
+        std::vector<std::u16string_view> written;  // empty: the word stays in kana
+    };
+    const Row rows[] = {
+        {"a Sino-Japanese numeral counts", u"三原色", u"さんげんしょく", {u"３げんしょく"}},
+        {"the geminate goes with the numeral", u"一杯", u"いっぱい", {u"１ぱい"}},
+        {"two numerals in a row", u"十二支", u"じゅーにし", {u"１２し"}},
+        {"an order after dai", u"第一声", u"だいいっせい", {u"だい１せい"}},
+        {"dai and the number alone", u"第三", u"だいさん", {u"だい３"}},
+        {"two numbered halves", u"三寒四温", u"さんかんしおん", {u"３かん", u"４おん"}},
+        {"a Japanese reading stays kana", u"一言", u"ひとこと", {}},
+        {"nana of a word stays kana", u"七草", u"ななくさ", {}},
+        {"a number that no longer counts", u"一般", u"いっぱん", {}},
+        {"a number alone is the number rule's", u"十二", u"じゅーに", {}},
+        {"a half not read as a numeral", u"十人十色", u"じゅーにんといろ", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rule);
+        const auto got = writeNumeralWord(r.surface, r.kana);
+        ASSERT_EQ(got.has_value(), !r.written.empty());
+        if (!got) continue;
+        ASSERT_EQ(got->size(), r.written.size());
+        for (size_t k = 0; k < got->size(); ++k)
+            EXPECT_EQ(text::toUtf8((*got)[k]), text::toUtf8(r.written[k]));
+    }
+}
+
 }  // namespace
 }  // namespace morisora::translation

@@ -59,6 +59,11 @@ const std::vector<Given> kWords = {
     {u"ガギ", u"名詞,一般,*,*"},
     {u"CD", u"名詞,一般,*,*"},
     {u"C", u"名詞,一般,*,*"},
+    {u"四季", u"名詞,一般,*,*", u"シキ"},
+    {u"劇団", u"名詞,一般,*,*", u"ゲキダン"},
+    {u"一般", u"名詞,一般,*,*", u"イッパン"},
+    {u"四国", u"名詞,固有名詞,地域,一般", u"シコク"},
+    {u"五臓六腑", u"名詞,一般,*,*", u"ゴゾウロップ", u"ゴゾーロップ"},
     {u"嫩", u"名詞,一般,*,*"},
     {u"〒", u"記号,一般,*,*", u"ユウビンバンゴウ"},
     {u"\U0001F600", u"記号,一般,*,*"},
@@ -167,6 +172,10 @@ const Case kNumbers[] = {
     {"ASCII digits in full width",        u"1,500円",     u"１,５００えん"},
     {"full-width digits",                 u"１５００円",  u"１５００えん"},
     {"a number after a prefix",           u"第三",        u"だい３"},
+    {"a word that counts in digits",      u"劇団四季",    u"げきだん　４き"},
+    {"a word whose number no longer counts", u"一般",     u"いっぱん"},
+    {"a place name keeps its kana",       u"四国",        u"しこく"},
+    {"two numbered halves apart",         u"五臓六腑",    u"５ぞー　６ぷ"},
 };
 
 const Case kLetters[] = {
