@@ -5,6 +5,7 @@ find_library(MECAB_LIBRARY mecab REQUIRED)
 target_sources(morisora_core PRIVATE
   translation/dictionary_folder.cpp
   translation/input_text.cpp
+  translation/iteration_marks.cpp
   translation/kana.cpp
   translation/mecab_analyser.cpp
   translation/numbers.cpp

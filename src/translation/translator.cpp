@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "translation/input_text.h"
+#include "translation/iteration_marks.h"
 #include "translation/kana.h"
 #include "translation/mecab_analyser.h"
 #include "translation/numbers.h"
@@ -385,6 +386,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         }
         const size_t first = words.size();
         morphemeWords(analyser, p, words);
+        // A word that is only iteration marks repeats the word before.
+        if (!p.original.empty() &&
+            p.original.find_first_not_of(u"ゝゞヽヾ々〻") == std::u16string::npos)
+            words[first].repeats = true;
         // The auxiliary う of volition and guess lengthens the vowel before it
         // (いこう → いこー, でしょう → でしょー).
         Word& w = words[first];
@@ -421,7 +426,7 @@ std::u16string writeWords(const std::vector<Word>& words) {
         // A word cannot begin with ー or a small kana: the analyser cut an
         // unknown word there.
         const bool continues =
-            !w.text.empty() && (w.text[0] == kLongVowel || isSmallKana(w.text[0]));
+            w.repeats || (!w.text.empty() && (w.text[0] == kLongVowel || isSmallKana(w.text[0])));
         if (!afterBlank && !continues && w.kind != WordKind::PassThrough &&
             words[i - 1].kind != WordKind::PassThrough)
             spacing = w.apart          ? Spacing::Blank
@@ -469,7 +474,21 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line) {
         }
         size_t end = i;
         while (end < in.text.size() && in.roles[end] == CharRole::Text) ++end;
-        analyser.analyse(std::u16string_view(in.text).substr(i, end - i), morphemes);
+        const std::u16string_view run = std::u16string_view(in.text).substr(i, end - i);
+        if (run.find_first_of(u"ゝゞヽヾ々〻") == std::u16string_view::npos) {
+            analyser.analyse(run, morphemes);
+        } else {
+            // The marks the analyser reads as words of their own are spelt
+            // out and the run read again.
+            std::u16string spelt(run);
+            analyser.analyse(spellKanaIterationMarks(spelt) ? spelt : run, morphemes);
+            bool again = false;
+            for (const Morpheme& m : morphemes)
+                if (!m.surface.empty() && isKanjiIterationMark(m.surface[0]) &&
+                    !isAllKana(m.reading))
+                    again = spellKanjiIterationMarks(spelt, m.begin) || again;
+            if (again) analyser.analyse(spelt, morphemes);
+        }
         size_t covered = i;
         for (Morpheme& m : morphemes) {
             // Whatever the analyser skipped is not lost.

@@ -60,6 +60,19 @@ const std::vector<Given> kWords = {
     {u"CD", u"名詞,一般,*,*"},
     {u"C", u"名詞,一般,*,*"},
     {u"四季", u"名詞,一般,*,*", u"シキ"},
+    {u"すすめ", u"名詞,一般,*,*", u"ススメ"},
+    {u"ススメ", u"名詞,一般,*,*", u"ススメ"},
+    {u"ふ", u"名詞,一般,*,*", u"フ"},
+    {u"ぶ", u"名詞,一般,*,*", u"ブ"},
+    {u"いす", u"名詞,一般,*,*", u"イス"},
+    {u"ず", u"助動詞,*,*,*", u"ズ"},
+    {u"ゞ", u"記号,一般,*,*"},
+    {u"人", u"名詞,一般,*,*", u"ヒト"},
+    {u"々", u"記号,一般,*,*"},
+    {u"人人", u"名詞,一般,*,*", u"ヒトビト"},
+    {u"結婚式", u"名詞,一般,*,*", u"ケッコンシキ"},
+    {u"場", u"名詞,接尾,一般,*", u"ジョウ", u"ジョー"},
+    {u"式場", u"名詞,一般,*,*", u"シキジョウ", u"シキジョー"},
     {u"劇団", u"名詞,一般,*,*", u"ゲキダン"},
     {u"一般", u"名詞,一般,*,*", u"イッパン"},
     {u"四国", u"名詞,固有名詞,地域,一般", u"シコク"},
@@ -178,6 +191,16 @@ const Case kNumbers[] = {
     {"two numbered halves apart",         u"五臓六腑",    u"５ぞー　６ぷ"},
 };
 
+const Case kIterationMarks[] = {
+    {"hiragana repeated",                 u"すゝめ",      u"すすめ"},
+    {"the voiced mark repeats voiced",    u"いすゞ",      u"いすず"},
+    {"katakana repeated unvoiced",        u"スヽメ",      u"すすめ"},
+    {"a kanji mark read with its kanji",  u"人々",        u"ひとびと"},
+    {"a mark that starts the next word",  u"結婚式々場",  u"けっこんしき　しきじょー"},
+    {"a mark alone goes on its word",     u"ふゞ",        u"ふぶ"},
+    {"a mark after no kanji passes",      u"々",          u"々"},
+};
+
 const Case kLetters[] = {
     {"Latin letters kept",                u"CD",          u"CD"},
     {"full-width letters made ASCII",     u"ＣＤ",        u"CD"},
@@ -213,6 +236,9 @@ TEST(TranslationRules, Spacing) {
 }
 TEST(TranslationRules, Numbers) {
     check(std::begin(kNumbers), std::end(kNumbers));
+}
+TEST(TranslationRules, IterationMarks) {
+    check(std::begin(kIterationMarks), std::end(kIterationMarks));
 }
 TEST(TranslationRules, Letters) {
     check(std::begin(kLetters), std::end(kLetters));

@@ -1,0 +1,21 @@
+#pragma once
+// The iteration marks spelt out, so that the analyser reads the characters
+// they repeat: ゝ ヽ repeat the kana before them unvoiced, ゞ ヾ voiced
+// (すゝめ → すすめ, いすゞ → いすず); 々 and 〻 the kanji before them
+// (複々々線 → 複複複線). The text keeps its length: one character for each.
+#include <string>
+
+namespace morisora::translation {
+
+// Kana marks after a kana. Returns whether anything changed.
+bool spellKanaIterationMarks(std::u16string& text);
+
+// The kanji mark at text[at] and the marks that follow it, after a kanji.
+// Returns whether anything changed.
+bool spellKanjiIterationMarks(std::u16string& text, size_t at);
+
+inline bool isKanjiIterationMark(char16_t c) {
+    return c == u'々' || c == u'〻';
+}
+
+}  // namespace morisora::translation
