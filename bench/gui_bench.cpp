@@ -1,6 +1,7 @@
 // The braille window at the document's limit: F5 on a text of 32,767 lines
-// up to the first page drawn, and one scroll step, which loads every cell
-// picture of the page from its file again.
+// up to the first page drawn, one scroll step, and one page drawn again, at
+// the standard size and at three times it. Each page loads every cell picture
+// from its file again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "braille/braille_commands.h"
+#include "braille/braille_navigation.h"
 #include "braille/frmTenji.h"
 #include "conversion/conversion_run.h"
 #include "editor/frmEdit.h"
@@ -83,15 +85,20 @@ void BM_ConvertAtTheLineLimitToTheFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertAtTheLineLimitToTheFirstPage)->Unit(benchmark::kMillisecond);
 
-void BM_ScrollStep(benchmark::State& state) {
+// The braille window at the zoom scale of the benchmark's argument.
+frmTenji* windowAtScale(benchmark::State& state) {
+    braille::setZoomScale(static_cast<int>(state.range(0)));
     editor()->txtEdit->setText(documentAtTheLimit());
     editor()->mnuConvert->trigger();
     settle();
     frmTenji* t = braille::BrailleWindow();
-    if (!t) {
-        state.SkipWithError("no braille window");
-        return;
-    }
+    if (!t) state.SkipWithError("no braille window");
+    return t;
+}
+
+void BM_ScrollStep(benchmark::State& state) {
+    frmTenji* t = windowAtScale(state);
+    if (!t) return;
     int position = 0;
     for (auto _ : state) {
         position = (position + 1) % 1000;
@@ -102,13 +109,35 @@ void BM_ScrollStep(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(t->lstTenji.size());
     if (t->lstTenji.size() != 6 * 32 || boxes().shown != 0) state.SkipWithError("page not drawn");
     closeBrailleWindow();
+    braille::setZoomScale(1);
 }
-BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// One page drawn again where it stands, with the status line and the marks,
+// up to the screen.
+void BM_DrawPage(benchmark::State& state) {
+    frmTenji* t = windowAtScale(state);
+    if (!t) return;
+    t->vsTenji->setValue(100);
+    settle();
+    for (auto _ : state) {
+        mdlEdit::gTopLine = t->vsTenji->value();
+        braille::DrawBraillePage();
+        settle();
+    }
+    if (t->lstTenji.size() != 6 * 32 || boxes().shown != 0) state.SkipWithError("page not drawn");
+    closeBrailleWindow();
+    braille::setZoomScale(1);
+}
+BENCHMARK(BM_DrawPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The zoom the benchmarks set is stored in a settings folder of this run.
+    char config[] = "/tmp/morisora-bench-config.XXXXXX";
+    if (mkdtemp(config)) setenv("XDG_CONFIG_HOME", config, 1);
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
     platform::setMessageBoxBackend(&boxes());

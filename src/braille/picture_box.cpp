@@ -16,13 +16,19 @@ void PictureBox::setBackColor(const QColor& colour) {
 }
 
 void PictureBox::cls() {
-    if (image_.size() != size()) image_ = QPixmap(size().expandedTo(QSize(1, 1)));
+    // Clearing a box already clear in its colour changes nothing; a scroll
+    // step clears twice (the bar, then the page's colour) before it draws.
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (clearIn_ == backColor_ && image_.size() == wanted) return;
+    if (image_.size() != wanted) image_ = QPixmap(wanted);
     image_.fill(backColor_);
+    clearIn_ = backColor_;
     update();
 }
 
 QPixmap& PictureBox::beginPainting() {
     if (image_.isNull()) cls();
+    clearIn_ = QColor();
     return image_;
 }
 
@@ -64,6 +70,7 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
             p.drawPixmap(0, 0, image_);
         }
         image_ = grown;
+        if (clearIn_.isValid()) clearIn_ = QColor();  // the part kept may hold a drawing
     }
     QWidget::resizeEvent(event);
 }

@@ -39,6 +39,7 @@ class PictureBox : public QWidget {
   private:
     QColor backColor_;
     QPixmap image_;
+    QColor clearIn_;             // valid while the drawing is nothing but this colour
     std::vector<int> pageEnds_;  // y of each mark, in pixels
     QRect cursor_;
 };
