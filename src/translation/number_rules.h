@@ -60,6 +60,16 @@ inline constexpr std::array<CounterSound, 27> kCounterSounds{{
     {u"足", u'３', u"ぞく"},
 }};
 
+// The days of the week in brackets after a date: (月) → (げつ).
+struct WeekdayRow {
+    char16_t day;
+    std::u16string_view written;
+};
+inline constexpr std::array<WeekdayRow, 7> kWeekdays{{
+    {u'月', u"げつ"}, {u'火', u"か"}, {u'水', u"すい"}, {u'木', u"もく"},
+    {u'金', u"きん"}, {u'土', u"ど"}, {u'日', u"にち"},
+}};
+
 // The Sino-Japanese readings of the numerals at the start of a word, as the
 // spelling writes them. A word that begins with a numeral read so keeps the
 // number in digits (四季 → ４き, 一輪車 → １りんしゃ); a numeral read in
@@ -91,6 +101,7 @@ inline constexpr std::u16string_view kKanaNumeralWords[] = {
     u"一考", u"一蹴", u"一喝", u"一服", u"一存", u"一念", u"一連", u"一進一退", u"一刹那",
     u"一己", u"一髪", u"二枚目", u"二の次", u"三振", u"四六時中", u"九死", u"十分", u"十字", u"十字路",
     u"十字架", u"十二分", u"百姓", u"百科", u"百貨店", u"千差万別", u"千載一遇", u"千秋楽",
+    u"一面", u"一助", u"一様", u"一目散", u"一人前", u"八百屋", u"三味線", u"一概", u"一朝一夕",
 };
 // clang-format on
 

@@ -34,7 +34,8 @@ struct SpacingRule {
 using K = WordTest::Kind;
 
 // clang-format off
-inline constexpr std::array<SpacingRule, 53> kSpacingRules{{
+// Sized by its rows, so that a row added needs nothing else.
+inline constexpr SpacingRule kSpacingRules[] = {
     // Brackets and punctuation.
     {"between brackets",                      {K::Symbol, u"記号,括弧閉"},    {K::Symbol, u"記号,括弧開"},      Spacing::Blank},
     {"a parenthesis annotates its word",      {},                            {K::Symbol, {}, u"（"},           Spacing::Join},
@@ -58,7 +59,8 @@ inline constexpr std::array<SpacingRule, 53> kSpacingRules{{
     {"a Latin word stands apart",             {K::Latin},                    {},                              Spacing::Blank},
     {"before a Latin word",                   {},                            {K::Latin},                      Spacing::Blank},
     {"a counter after its number",            {K::Number},                   {K::Any, u"名詞,接尾"},           Spacing::Join},
-    {"an ordinal's dai",                      {K::Any, u"接頭詞", u"第"},       {K::Number},                     Spacing::Join},
+    {"about, full: apart from the number",    {K::Any, u"接頭詞", u"約|満|計|各|毎"}, {K::Number},            Spacing::Blank},
+    {"other prefixes join their number",      {K::Any, u"接頭詞"},             {K::Number},                     Spacing::Join},
     {"a number starts a unit",                {},                            {K::Number},                     Spacing::Blank},
     {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Join},
     // Prefixes, suffixes, particles and auxiliaries attach.
@@ -97,7 +99,7 @@ inline constexpr std::array<SpacingRule, 53> kSpacingRules{{
     {"an adnominal starts a unit",            {},                            {K::Any, u"連体詞"},              Spacing::Blank},
     {"a conjunction or interjection",         {},                            {K::Any, u"接続詞|感動詞|フィラー"},  Spacing::Blank},
     {"a word with no analysis starts a unit", {},                            {K::Kana, u""},                  Spacing::Blank},
-}};
+};
 // clang-format on
 
 }  // namespace morisora::translation

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <thread>
 
+#include "conversion/cell_tables.h"
 #include "translation/input_text.h"
 #include "translation/iteration_marks.h"
 #include "translation/kana.h"
 #include "translation/mecab_analyser.h"
+#include "translation/number_rules.h"
 #include "translation/numbers.h"
 #include "translation/punctuation_rules.h"
 #include "translation/spacing_rules.h"
@@ -125,10 +127,34 @@ std::u16string kanaOf(std::u16string_view surface) {
     return out;
 }
 
+// A small vowel the cell tables have no unit for with the kana before it
+// is written large (やったぁ → やったあ, すぇーたー → すえーたー); a small ぅ after
+// the お and う rows is the long vowel (おとぅ → おとー).
+std::u16string writableSmallVowels(std::u16string text) {
+    constexpr std::u16string_view kSmall = u"ぁぃぅぇぉゎ";
+    constexpr std::u16string_view kLarge = u"あいうえおわ";
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t k = kSmall.find(text[i]);
+        if (k == std::u16string_view::npos) continue;
+        if (text[i] == u'ゎ' && i > 0 &&
+            conversion::lookupUnit(std::u16string{text[i - 1], u'ぁ'})) {
+            text[i] = u'ぁ';  // くゎ: the unit くぁ
+            continue;
+        }
+        if (i > 0 && conversion::lookupUnit(std::u16string_view(text).substr(i - 1, 2))) continue;
+        if (i > 1 && text[i - 1] == u'\u309B' &&
+            conversion::lookupUnit(std::u16string_view(text).substr(i - 2, 3)))
+            continue;
+        const char before = i > 0 ? vowelOf(text[i - 1]) : 0;
+        text[i] = text[i] == u'ぅ' && (before == 'o' || before == 'u') ? kLongVowel : kLarge[k];
+    }
+    return text;
+}
+
 Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) {
     Word w;
     w.kind = WordKind::Kana;
-    w.text = std::move(text);
+    w.text = writableSmallVowels(std::move(text));
     w.pos = p.m.pos;
     w.conj = p.m.conj;
     w.base = p.m.base;
@@ -373,8 +399,13 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         const bool afterUncounted = i > 0 && countsNothing(pieces[i - 1]);
         if (const size_t taken = afterUncounted ? 0 : numberWord(pieces, i, number)) {
             i += taken;
+            // The month after a number, whatever the analyser made of 月.
             if (i < pieces.size() && pieces[i].kind == Piece::Kind::Morpheme &&
-                startsWith(pieces[i].m.pos, u"名詞,接尾,助数詞")) {
+                pieces[i].m.surface == u"月") {
+                number.text += u"がつ";
+                ++i;
+            } else if (i < pieces.size() && pieces[i].kind == Piece::Kind::Morpheme &&
+                       startsWith(pieces[i].m.pos, u"名詞,接尾,助数詞")) {
                 if (auto counted = writeCounted(number.text, pieces[i].m.surface)) {
                     number.text = std::move(*counted);
                     number.pos = u"名詞,数";
@@ -385,6 +416,20 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             continue;
         }
         const size_t first = words.size();
+        // A day of the week alone in brackets.
+        if (p.m.surface.size() == 1 && i > 0 && i + 1 < pieces.size() &&
+            punctuation(pieces[i - 1].m.surface) && punctuation(pieces[i + 1].m.surface) &&
+            startsWith(punctuation(pieces[i - 1].m.surface)->role, u"記号,括弧開") &&
+            startsWith(punctuation(pieces[i + 1].m.surface)->role, u"記号,括弧閉")) {
+            const auto day =
+                std::find_if(kWeekdays.begin(), kWeekdays.end(),
+                             [&](const WeekdayRow& r) { return r.day == p.m.surface[0]; });
+            if (day != kWeekdays.end()) {
+                words.push_back(kanaWord(p, std::u16string(day->written), p.m.surface));
+                ++i;
+                continue;
+            }
+        }
         morphemeWords(analyser, p, words);
         // A word that is only iteration marks repeats the word before.
         if (!p.original.empty() &&
@@ -397,6 +442,20 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             !words[first - 1].text.empty()) {
             const char v = vowelOf(words[first - 1].text.back());
             if (v == 'o' || v == 'u') w.text = std::u16string(1, kLongVowel);
+        }
+        // A verb's u-onbin before て and た is a long vowel (思うて → おもーて).
+        if (w.conj.find(u"ウ音便") != std::u16string_view::npos &&
+            w.conj.find(u"連用タ接続") != std::u16string_view::npos && w.text.size() >= 2 &&
+            w.text.back() == u'う') {
+            const char v = vowelOf(w.text[w.text.size() - 2]);
+            if (v == 'o' || v == 'u') w.text.back() = kLongVowel;
+        }
+        // A comma between words is the Japanese one; between digits it stays.
+        if (w.kind == WordKind::Symbol && (w.base == u"," || w.base == u"，") && first > 0 &&
+            words[first - 1].kind == WordKind::Kana) {
+            w.text = u"、";
+            w.base = u"、";
+            w.pos = u"記号,読点";
         }
         ++i;
     }
@@ -436,7 +495,8 @@ std::u16string writeWords(const std::vector<Word>& words) {
             spacing = w.morae <= 2 && !w.sinoPart ? Spacing::Join : Spacing::Blank;
         if (spacing == Spacing::Compound) {
             const bool beforeShort = groupMorae <= 2 && !groupSino;
-            const bool afterShort = w.morae <= 2 && !w.sinoPart;
+            // A single letter goes with the word after it (キラー　T細胞).
+            const bool afterShort = w.kind != WordKind::Latin && w.morae <= 2 && !w.sinoPart;
             spacing = beforeShort || afterShort ? Spacing::Join : Spacing::Blank;
         }
         if (spacing == Spacing::Join) {

@@ -45,7 +45,6 @@ TEST(TranslationNumbers, CountedWords) {
     EXPECT_FALSE(isNumeral(u"一般"));
 }
 
-
 TEST(TranslationNumbers, WordsThatBeginWithANumeral) {
     struct Row {
         const char* rule;
