@@ -31,5 +31,6 @@ scripts/score-autotrans.py --converter build-bench/src/morisora-convert --failur
 # development cases (they are read where they lie, never copied).
 if [ -x build-bench/bench/morisora-notation-lines ] && [ -f ../shared/autotrans/dev.jsonl ]; then
   echo "== standard notation =="
+  python3 bench/notation_score.py build-bench/bench/morisora-notation-lines --worst 0 --notation basic
   python3 bench/notation_score.py build-bench/bench/morisora-notation-lines
 fi

@@ -9,7 +9,7 @@ hiragana, the ASCII space to the ideographic space, ASCII digits to full
 width. The converter's cells (Unicode braille) must equal `braille`, with
 U+2800 and U+0020 both read as the blank.
 
-Usage: notation_score.py CONVERTER [--worst N]
+Usage: notation_score.py CONVERTER [--worst N] [--notation basic|standard]
 """
 import json
 import os
@@ -55,6 +55,9 @@ def main():
     worst = 15
     if "--worst" in args:
         worst = int(args[args.index("--worst") + 1])
+    notation = "standard"
+    if "--notation" in args:
+        notation = args[args.index("--notation") + 1]
     if not os.path.exists(CASES):
         sys.exit("no development cases at " + CASES)
     cases = []
@@ -64,7 +67,7 @@ def main():
             if case.get("braille") is not None:
                 cases.append(case)
     source = "".join(program_input(c["kana"]) + "\n" for c in cases)
-    run = subprocess.run([converter], input=source.encode("utf-8"), capture_output=True, check=True)
+    run = subprocess.run([converter, notation], input=source.encode("utf-8"), capture_output=True, check=True)
     outputs = run.stdout.decode("utf-8").split("\n")[: len(cases)]
     failures = []
     for case, got in zip(cases, outputs):
@@ -75,7 +78,7 @@ def main():
             common = sum(1 for a, b in zip(got, want) if a == b)
             failures.append((max(len(got), len(want)) - common, case["id"], case["kana"], want, got))
     matched = len(cases) - len(failures)
-    print("standard notation: %d of %d cases exact (%.1f %%)" % (matched, len(cases), 100.0 * matched / len(cases)))
+    print("%s notation: %d of %d cases exact (%.1f %%)" % (notation, matched, len(cases), 100.0 * matched / len(cases)))
     failures.sort(key=lambda f: -f[0])
     for distance, ident, kana, want, got in failures[:worst]:
         print("  %s  %s\n      want %s\n      got  %s" % (ident, kana[:60], want[:60], got[:60]))
