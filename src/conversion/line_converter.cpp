@@ -238,6 +238,8 @@ bool segmentAndTranslateIn(std::u16string_view line, std::u16string& unitBuffer,
                     count = standard.putBlank(cellsOut, count);
                 else if (standard.isPlainDigit(c))
                     count = standard.putDigit(cellsOut, count, c);
+                else if (standard.continuesLetters(c))
+                    count = standard.putLetterOfRun(cellsOut, count, c);
                 else
                     count = standard.put(cellsOut, count, i, std::u16string_view(text + i, 1));
             } else {
@@ -254,10 +256,14 @@ bool segmentAndTranslateIn(std::u16string_view line, std::u16string& unitBuffer,
         out[size++] = u'\r';
         out[size++] = u'\n';
         const std::u16string_view unit(text + i, j - i);
-        if constexpr (kStandard)
-            count = standard.put(cellsOut, count, i, unit);
-        else
+        if constexpr (kStandard) {
+            if (standard.passesThroughJoined(c))
+                count = putUnit(cellsOut, count, unit);
+            else
+                count = standard.put(cellsOut, count, i, unit);
+        } else {
             count = putUnit(cellsOut, count, unit);
+        }
         if (j < n) info = kCharTable[text[j]];
         i = j;
     }

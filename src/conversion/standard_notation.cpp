@@ -282,9 +282,7 @@ size_t StandardWriter::putLetter(char16_t* cells, size_t size, size_t pos, char1
         }
         run_ = Run::Letter;
     }
-    if (!allCaps_ && isUpper(letter)) cells[size++] = kCapitalSign;
-    cells[size++] = letter;
-    return size;
+    return putLetterOfRun(cells, size, letter);
 }
 
 // Latin words with spaces between them are a phrase in a foreign quote. A

@@ -171,9 +171,25 @@ class StandardWriter {
     // The most common units, written inline by the line's conversion.
     // Whether a unit of this one character is written exactly as the basic
     // notation writes it, with nothing before it: most of a text's kana.
+    // (Blanks are due only while fewer have followed the punctuation.)
     bool passesThrough(char16_t c) const {
-        return run_ == Run::None && pending_ == 0 && quoteEnd_ == 0 &&
+        return run_ == Run::None && pending_ <= trailing_ && quoteEnd_ == 0 &&
                !((kRowBits[c / 64] >> (c % 64)) & 1);
+    }
+    // The same for a unit of kana with the small kana or ゛ that joined it:
+    // only ゔ among their first characters has a rule.
+    bool passesThroughJoined(char16_t first) const {
+        return run_ == Run::None && pending_ <= trailing_ && quoteEnd_ == 0 && first != u'ゔ';
+    }
+    // An ASCII letter that goes on with a run of letters.
+    bool continuesLetters(char16_t c) const {
+        return run_ == Run::Letter && quoteEnd_ == 0 &&
+               ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'));
+    }
+    size_t putLetterOfRun(char16_t* cells, size_t size, char16_t letter) {
+        if (!allCaps_ && letter <= u'Z') cells[size++] = u'大';
+        cells[size++] = letter;
+        return size;
     }
     // A word space outside a quote the writer opened.
     bool isPlainBlank(char16_t c) const { return c == u'\u3000' && quoteEnd_ == 0; }
@@ -185,7 +201,7 @@ class StandardWriter {
     }
     // A full-width digit with no blanks due and no quote to close.
     bool isPlainDigit(char16_t c) const {
-        return c >= u'０' && c <= u'９' && pending_ == 0 && quoteEnd_ == 0;
+        return c >= u'０' && c <= u'９' && pending_ <= trailing_ && quoteEnd_ == 0;
     }
     size_t putDigit(char16_t* cells, size_t size, char16_t digit) {
         if (run_ != Run::Number) cells[size++] = u'数';
