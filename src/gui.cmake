@@ -16,6 +16,7 @@ add_library(morisora_gui STATIC ${MORISORA_GUI_SOURCES})
 set_target_properties(morisora_gui PROPERTIES AUTOMOC ON)
 target_link_libraries(morisora_gui PUBLIC morisora_core morisora_cell_images Qt6::Widgets
                                           Qt6::PrintSupport)
+target_link_libraries(morisora_gui PUBLIC morisora_emboss)
 
 add_executable(morisora main.cpp)
 target_link_libraries(morisora PRIVATE morisora_gui)

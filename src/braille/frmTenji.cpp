@@ -9,6 +9,7 @@
 #include "app/app_icon.h"
 #include "app/mdlEdit.h"
 #include "braille/braille_commands.h"
+#include "braille/braille_file_commands.h"
 #include "braille/braille_navigation.h"
 #include "braille/braille_page_accessible.h"
 #include "braille/braille_print.h"
@@ -101,8 +102,15 @@ void frmTenji::buildMenus() {
     mnuSaveAs = addItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存(&A)..."));
     mnuSaveAs->setVisible(false);
     mnuFile->addSeparator()->setVisible(false);
+    mnuOpenBraille =
+        addItem(mnuFile, "mnuOpenBraille", QStringLiteral("点字ファイルを開く(&R)..."));
+    mnuExport = addItem(mnuFile, "mnuExport", QStringLiteral("点字ファイルに書き出す(&E)..."));
+    mnuFile->addSeparator();
     mnuPrint = addItem(mnuFile, "mnuPrint", QStringLiteral("点字文書の印刷(&P)..."));
+    mnuEmboss = addItem(mnuFile, "mnuEmboss", QStringLiteral("点字プリンタへ出力(&B)..."));
     mnuPageStyle = addItem(mnuFile, "mnuPageStyle", QStringLiteral("プリンタの設定(&S)..."));
+    mnuFile->addSeparator();
+    mnuToKana = addItem(mnuFile, "mnuToKana", QStringLiteral("かなに戻す(&T)"));
     mnuFile->addSeparator();
     mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("終わる(&X)"));
 
@@ -126,9 +134,16 @@ void frmTenji::buildMenus() {
     mnuVar = addItem(mnuHelp, "mnuVar", QStringLiteral("バージョン情報(&V)..."));
 
     const std::pair<QAction*, void (frmTenji::*)()> handlers[] = {
-        {mnuClose, &frmTenji::mnuClose_Click},         {mnuPrint, &frmTenji::mnuPrint_Click},
-        {mnuPageStyle, &frmTenji::mnuPageStyle_Click}, {mnuExit, &frmTenji::mnuExit_Click},
-        {mnuReverse, &frmTenji::mnuReverse_Click},     {mnuVar, &frmTenji::mnuVar_Click},
+        {mnuClose, &frmTenji::mnuClose_Click},
+        {mnuPrint, &frmTenji::mnuPrint_Click},
+        {mnuPageStyle, &frmTenji::mnuPageStyle_Click},
+        {mnuExit, &frmTenji::mnuExit_Click},
+        {mnuReverse, &frmTenji::mnuReverse_Click},
+        {mnuVar, &frmTenji::mnuVar_Click},
+        {mnuOpenBraille, &frmTenji::mnuOpenBraille_Click},
+        {mnuExport, &frmTenji::mnuExport_Click},
+        {mnuEmboss, &frmTenji::mnuEmboss_Click},
+        {mnuToKana, &frmTenji::mnuToKana_Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -280,6 +295,18 @@ void frmTenji::mnuReverse_Click() {
 }
 void frmTenji::mnuPrint_Click() {
     braille::PrintBraille(lstCompText, lstPrint);
+}
+void frmTenji::mnuOpenBraille_Click() {
+    braille::OpenBrailleFile(*this);
+}
+void frmTenji::mnuExport_Click() {
+    braille::ExportBrailleFile(*this);
+}
+void frmTenji::mnuEmboss_Click() {
+    braille::EmbossBraille(*this);
+}
+void frmTenji::mnuToKana_Click() {
+    braille::BrailleToKana(*this);
 }
 void frmTenji::mnuPageStyle_Click() {
     printing::ShowPrinterSetup();

@@ -49,13 +49,19 @@ class frmTenji : public platform::MdiChild {
     std::vector<std::filesystem::path> lstTenji;  // pictures of the page being drawn
     std::vector<std::filesystem::path> lstPrint;  // pictures of the cells being printed
     QImage imgTenji;                              // the cell picture loaded last
+    // The braille file the document was read from; empty after a conversion.
+    QString documentCaption;
 
     QMenu* mnuFile;
     QAction* mnuClose;
     QAction* mnuSave;    // hidden
     QAction* mnuSaveAs;  // hidden
-    QAction* mnuPrint;   // shown only in the print view
+    QAction* mnuOpenBraille;
+    QAction* mnuExport;
+    QAction* mnuPrint;  // shown only in the print view
+    QAction* mnuEmboss;
     QAction* mnuPageStyle;
+    QAction* mnuToKana;
     QAction* mnuExit;
     QMenu* mnuView;
     QAction* mnuReverse;
@@ -87,6 +93,10 @@ class frmTenji : public platform::MdiChild {
     void cmdDown_Click();
     void mnuClose_Click();
     void mnuPrint_Click();
+    void mnuOpenBraille_Click();
+    void mnuExport_Click();
+    void mnuEmboss_Click();
+    void mnuToKana_Click();
     void mnuPageStyle_Click();
     void mnuExit_Click();
     void mnuReverse_Click();
