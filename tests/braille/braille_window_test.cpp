@@ -249,7 +249,10 @@ TEST_F(BrailleWindowTest, MenusAndTheirItemsActLikeTheEditorsNamesakes) {
     QStringList file;
     for (QAction* a : t->mnuFile->actions())
         if (a->isVisible()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file, (QStringList{"閉じる(&C)", "-", "プリンタの設定(&S)...", "-", "終わる(&X)"}));
+    EXPECT_EQ(file,
+              (QStringList{"閉じる(&C)", "-", "点字ファイルを開く(&R)...",
+                           "点字ファイルに書き出す(&E)...", "-", "点字プリンタへ出力(&B)...",
+                           "プリンタの設定(&S)...", "-", "かなに戻す(&T)", "-", "終わる(&X)"}));
     EXPECT_EQ(t->mnuVar->text(), QStringLiteral("バージョン情報(&V)..."));
 
     t->mnuVar->trigger();
