@@ -20,6 +20,9 @@ using namespace mdlEdit;
 
 constexpr int kPage = layout::kLinesOnScreen;
 const QString kZoomKey = QStringLiteral("braille/zoom");
+const QString kLineNumbersKey = QStringLiteral("braille/lineNumbers");
+// Room for a line number of five digits beside the cells.
+constexpr int kNumberMargin = 48;
 
 QSettings settings() {
     return QSettings(QStringLiteral("morisora"), QStringLiteral("morisora"));
@@ -55,7 +58,25 @@ QString toQString(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+bool& storedLineNumbers() {
+    static bool shown = settings().value(kLineNumbersKey, false).toBool();
+    return shown;
+}
+
 }  // namespace
+
+bool lineNumbersShown() {
+    return storedLineNumbers();
+}
+
+void setLineNumbersShown(bool shown) {
+    storedLineNumbers() = shown;
+    settings().setValue(kLineNumbersKey, shown);
+    if (frmTenji* window = BrailleWindow()) {
+        window->mnuLineNumbers->setChecked(shown);
+        UpdateBrailleStatus(*window);
+    }
+}
 
 int zoomScale() {
     return storedScale();
@@ -89,7 +110,7 @@ QSize zoomedPageSize(int scale, int cells) {
     const int margins =
         platform::pixelsFromTwipsX(layout::kCheckStartColumn + layout::kScrollBarWidth);
     const double line = (1.5 * (std::max(cells, 1) - 1) + 1) * tools::kCellWidth * scale;
-    return {margins + static_cast<int>(std::ceil(line)) + 4,
+    return {margins + static_cast<int>(std::ceil(line)) + 4 + kNumberMargin,
             2 * layout::kLinesOnScreen * tools::kCellHeight * scale};
 }
 
@@ -171,7 +192,23 @@ void UpdateBrailleStatus(frmTenji& window) {
         cursor = QRect(1, std::max(y, 1), window.picTenji->width() - 2, cell + 2 * pad)
                      .intersected(window.picTenji->rect().adjusted(1, 1, -1, -1));
     }
-    window.picTenji->setMarks(std::move(pageEnds), cursor);
+    std::vector<PictureBox::LineNumber> numbers;
+    if (lineNumbersShown()) {
+        const int width = window.picTenji->width();
+        for (int i = 0; i < kPage && top + i < gBrailleLineCount; ++i) {
+            const int left = gCheckView ? width - kNumberMargin : 0;
+            numbers.push_back(
+                {QRect(left, i * pitch, kNumberMargin - 6, cell), QString::number(top + i + 1)});
+        }
+    }
+    window.picTenji->setMarks(std::move(pageEnds), cursor, std::move(numbers));
+    // A page taller than the frame allows follows the cursor up and down.
+    if (!cursor.isNull() && window.picTenji->height() > window.scrTenji->viewport()->height()) {
+        auto* bar = window.scrTenji->verticalScrollBar();
+        const int view = window.scrTenji->viewport()->height();
+        if (cursor.top() < bar->value()) bar->setValue(cursor.top());
+        if (cursor.bottom() > bar->value() + view) bar->setValue(cursor.bottom() - view + 1);
+    }
 
     const QString name = QStringLiteral("点字ページ　") + status;
     const QString reading = lineForReading(window, window.lineCursor);

@@ -17,6 +17,10 @@ void setZoomScale(int scale);  // clamped; redraws the braille window at it
 void ZoomIn();
 void ZoomOut();
 void ZoomReset();
+// Line numbers in the page's free margin, remembered between runs.
+bool lineNumbersShown();
+void setLineNumbersShown(bool shown);
+
 // The pixels a page of six lines of `cells` cells takes at a scale, in either view.
 QSize zoomedPageSize(int scale, int cells);
 

@@ -44,7 +44,9 @@ void frmTenji::buildControls() {
     scrTenji = new QScrollArea(client_);
     scrTenji->setObjectName(QStringLiteral("scrTenji"));
     scrTenji->setFrameShape(QFrame::NoFrame);
-    scrTenji->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines move by the bar at the right; this one only shows a page taller
+    // than a small frame leaves room for.
+    scrTenji->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrTenji->setFocusPolicy(Qt::NoFocus);
     braille::installBraillePageAccessibility();
     picTenji = new braille::PictureBox;
@@ -126,6 +128,12 @@ void frmTenji::buildMenus() {
         addItem(mnuView, "mnuZoomOut", QStringLiteral("縮小(&O)"), Qt::CTRL | Qt::Key_Minus);
     mnuZoomReset =
         addItem(mnuView, "mnuZoomReset", QStringLiteral("標準の大きさ"), Qt::CTRL | Qt::Key_0);
+    mnuView->addSeparator();
+    mnuLineNumbers = addItem(mnuView, "mnuLineNumbers", QStringLiteral("行番号(&N)"));
+    mnuLineNumbers->setCheckable(true);
+    mnuLineNumbers->setChecked(braille::lineNumbersShown());
+    connect(mnuLineNumbers, &QAction::toggled, this,
+            [](bool shown) { braille::setLineNumbersShown(shown); });
     connect(mnuZoomIn, &QAction::triggered, this, [] { braille::ZoomIn(); });
     connect(mnuZoomOut, &QAction::triggered, this, [] { braille::ZoomOut(); });
     connect(mnuZoomReset, &QAction::triggered, this, [] { braille::ZoomReset(); });
@@ -243,8 +251,11 @@ void frmTenji::layoutPage() {
     const QSize shown = scrTenji->size();
     const bool wide = scale > 1 && needed.width() > shown.width();
     const int hbar = wide ? scrTenji->horizontalScrollBar()->sizeHint().height() : 0;
-    QSize page(std::max(shown.width(), scale > 1 ? needed.width() : 0),
-               std::max(0, shown.height() - hbar));
+    const int room = std::max(0, shown.height() - hbar);
+    const bool tall = scale > 1 && needed.height() > room;
+    const int vbar = tall ? scrTenji->verticalScrollBar()->sizeHint().width() : 0;
+    QSize page(std::max(shown.width() - vbar, scale > 1 ? needed.width() : 0),
+               tall ? needed.height() : room);
     if (picTenji->size() != page) picTenji->resize(page);
 }
 

@@ -68,6 +68,7 @@ class frmTenji : public platform::MdiChild {
     QAction* mnuZoomIn;
     QAction* mnuZoomOut;
     QAction* mnuZoomReset;
+    QAction* mnuLineNumbers;
 
     // The braille line under the line cursor (0-based), and what the page
     // last told a screen reader of it.

@@ -36,10 +36,12 @@ void PictureBox::endPainting() {
     update();
 }
 
-void PictureBox::setMarks(std::vector<int> pageEnds, QRect cursor) {
-    if (pageEnds == pageEnds_ && cursor == cursor_) return;
+void PictureBox::setMarks(std::vector<int> pageEnds, QRect cursor,
+                          std::vector<LineNumber> numbers) {
+    if (pageEnds == pageEnds_ && cursor == cursor_ && numbers == numbers_) return;
     pageEnds_ = std::move(pageEnds);
     cursor_ = cursor;
+    numbers_ = std::move(numbers);
     update();
 }
 
@@ -50,6 +52,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Grey reads on the black check page and on the white print page alike.
     p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
     for (int y : pageEnds_) p.drawLine(0, y, width(), y);
+    for (const auto& n : numbers_) p.drawText(n.place, Qt::AlignVCenter | Qt::AlignRight, n.text);
     if (!cursor_.isNull()) {
         p.setPen(QPen(hasFocus() ? QColor(0, 120, 215) : QColor(110, 110, 110), 2));
         p.setBrush(Qt::NoBrush);

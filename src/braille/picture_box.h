@@ -26,9 +26,17 @@ class PictureBox : public QWidget {
 
     // Marks drawn over the kept drawing, never into it: where the format's
     // pages end, and the line under the line cursor.
-    void setMarks(std::vector<int> pageEnds, QRect cursor);
+    // Line numbers, when shown, go in the margin the view leaves free: at the
+    // right of the check view, at the left of the print view.
+    struct LineNumber {
+        QRect place;
+        QString text;
+        bool operator==(const LineNumber&) const = default;
+    };
+    void setMarks(std::vector<int> pageEnds, QRect cursor, std::vector<LineNumber> numbers = {});
     const std::vector<int>& pageEndMarks() const { return pageEnds_; }
     QRect cursorMark() const { return cursor_; }
+    const std::vector<LineNumber>& lineNumbers() const { return numbers_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +50,7 @@ class PictureBox : public QWidget {
     QColor clearIn_;             // valid while the drawing is nothing but this colour
     std::vector<int> pageEnds_;  // y of each mark, in pixels
     QRect cursor_;
+    std::vector<LineNumber> numbers_;
 };
 
 }  // namespace morisora::braille

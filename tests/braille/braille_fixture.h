@@ -75,6 +75,7 @@ class BrailleTest : public AppTest {
     void TearDown() override {
         AppTest::TearDown();
         braille::setZoomScale(1);
+        braille::setLineNumbersShown(false);
         text::setProgramFolder(std::nullopt);
     }
 

@@ -376,6 +376,28 @@ TEST_F(BrailleWindowTest, ThinMarksWhereTheFormatsPagesEnd) {
     EXPECT_TRUE(rowCells(page(), 0, true).size() > 0);
 }
 
+TEST_F(BrailleWindowTest, LineNumbersInTheMarginTheViewLeavesFree) {
+    convert(numberedLines(8));
+    frmTenji* t = tenji();
+    EXPECT_EQ(t->mnuLineNumbers->text(), QStringLiteral("行番号(&N)"));
+    EXPECT_FALSE(t->mnuLineNumbers->isChecked());
+    EXPECT_TRUE(t->picTenji->lineNumbers().empty());
+    t->mnuLineNumbers->trigger();
+    EXPECT_TRUE(braille::lineNumbersShown());
+    t->vsTenji->setValue(3);
+    const auto& numbers = t->picTenji->lineNumbers();
+    ASSERT_EQ(numbers.size(), 5u);  // lines 4 to 8
+    EXPECT_EQ(numbers.front().text, QStringLiteral("4"));
+    EXPECT_EQ(numbers.back().text, QStringLiteral("8"));
+    // Right of the cells in the check view, clear of the longest line.
+    EXPECT_GT(numbers.front().place.left(), px(checkColumns(9).back()) + kPicWidth);
+    EXPECT_EQ(numbers[1].place.top(), 2 * kPicHeight);
+    t->mnuReverse->trigger();  // the print view: the cells from the right, numbers at the left
+    EXPECT_EQ(t->picTenji->lineNumbers().front().place.left(), 0);
+    t->mnuLineNumbers->trigger();
+    EXPECT_TRUE(t->picTenji->lineNumbers().empty());
+}
+
 TEST_F(BrailleWindowTest, ZoomDrawsTheLargerPicturesAndIsRemembered) {
     convert(numberedLines(3));
     frmTenji* t = tenji();
