@@ -247,6 +247,13 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
              startsWith(right[0].pos, u"名詞,固有名詞")))
             continue;
         if (left[0].reading + right[0].reading != m.reading) continue;
+        // A short part would join its neighbour anyway, and as a word of its
+        // own it would wrongly decide the blank before the compound (きい
+        // だいなごん, not きいだい　なごん): such a compound stays whole.
+        auto isShort = [](const Morpheme& part) {
+            return moraCount(part.reading) <= 2 && kanjiCount(part.surface) < 2;
+        };
+        if (kanji && (isShort(left[0]) || isShort(right[0]))) continue;
         Word first = partWord(p, left[0]);
         Word second = partWord(p, right[0]);
         second.compoundPart = true;
