@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/morisora_convert.h"
@@ -8,5 +9,9 @@ int main(int argc, char** argv) {
     // thrown, so that it is told apart from the end of the input.
     std::cin.exceptions(std::ios::badbit);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return morisora::cli::runConverter(args, std::cin, std::cout, std::cerr);
+    const int status = morisora::cli::runConverter(args, std::cin, std::cout, std::cerr);
+    // Everything is written; the run's lists go with the process.
+    std::cout.flush();
+    std::cerr.flush();
+    std::quick_exit(status);
 }

@@ -566,7 +566,11 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
             return writeOutput(kanaLines(editorText), out, err) ? kCompleted : kUsageOrInput;
     }
 
-    conversion::RunLists lists;
+    // The lists of a run hold a string for every line: they stay until the
+    // next run, so the program's end frees them with the process instead
+    // of string by string (see convert_main.cpp).
+    static conversion::RunLists lists;
+    lists = {};
     int32_t lineCount = 0;
     bool overflowAsked = false;
     conversion::MemoryScratch scratch;
