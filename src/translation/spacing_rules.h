@@ -53,6 +53,7 @@ inline constexpr SpacingRule kSpacingRules[] = {
     // Latin letters and numbers.
     {"letters and digits run on",             {K::Latin},                    {K::Number},                     Spacing::Join},
     {"digits and letters run on",             {K::Number},                   {K::Latin},                      Spacing::Join},
+    {"letters run on into letters",           {K::Latin},                    {K::Latin},                      Spacing::Join},
     {"a particle after a Latin word",         {K::Latin},                    {K::Any, u"助詞|助動詞"},          Spacing::Blank},
     {"a Latin word in a compound",            {K::Latin},                    {K::Any, u"名詞"},                Spacing::Compound},
     {"a Latin word after a noun",             {K::Any, u"名詞"},              {K::Latin},                      Spacing::Compound},
@@ -74,8 +75,11 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a verb suffix attaches",                {},                            {K::Any, u"動詞,接尾"},           Spacing::Join},
     {"an adjective suffix attaches",          {},                            {K::Any, u"形容詞,接尾"},         Spacing::Join},
     {"a particle attaches",                   {},                            {K::Any, u"助詞"},                Spacing::Join},
+    {"nai after te-ru stands apart",          {K::Any, u"動詞,非自立", u"てる|でる"}, {K::Any, u"助動詞", u"ない"}, Spacing::Blank},
     {"nai after a verb attaches",             {K::Any, u"動詞"},              {K::Any, u"助動詞", u"ない"},      Spacing::Join},
     {"nai after anything else stands apart",  {},                            {K::Any, u"助動詞", u"ない"},      Spacing::Blank},
+    {"gozaimasu after de attaches",           {K::Any, u"助詞|助動詞", u"で|だ"}, {K::Any, u"助動詞", u"ござる"}, Spacing::Join},
+    {"gozaimasu after a word stands apart",   {},                            {K::Any, u"助動詞", u"ござる"},    Spacing::Blank},
     {"an auxiliary verb attaches",            {},                            {K::Any, u"助動詞"},              Spacing::Join},
     // After て and で the auxiliary verbs and adjectives stand apart.
     {"an auxiliary verb after te",            {K::Any, u"助詞,接続助詞", u"て|で"}, {K::Any, u"動詞,非自立"},     Spacing::Blank},
@@ -99,6 +103,16 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"an adnominal starts a unit",            {},                            {K::Any, u"連体詞"},              Spacing::Blank},
     {"a conjunction or interjection",         {},                            {K::Any, u"接続詞|感動詞|フィラー"},  Spacing::Blank},
     {"a word with no analysis starts a unit", {},                            {K::Kana, u""},                  Spacing::Blank},
+};
+// One-kanji words after a name that say what the person made or said:
+// apart from the name, in their Sino-Japanese reading (運慶　さく, うえだ　やく).
+struct AfterNameRow {
+    char16_t kanji;
+    std::u16string_view written;
+};
+inline constexpr AfterNameRow kAfterNames[] = {
+    {u'作', u"さく"}, {u'訳', u"やく"}, {u'談', u"だん"}, {u'記', u"き"},     {u'絵', u"え"},
+    {u'画', u"が"},   {u'著', u"ちょ"}, {u'編', u"へん"}, {u'述', u"じゅつ"}, {u'筆', u"ひつ"},
 };
 // clang-format on
 

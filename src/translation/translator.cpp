@@ -437,7 +437,30 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
                 continue;
             }
         }
+        // 運慶作, 上田訳: what a named person made, apart from the name.
+        if (p.m.surface.size() == 1 && i > 0 && pieces[i - 1].kind == Piece::Kind::Morpheme &&
+            startsWith(pieces[i - 1].m.pos, u"名詞,固有名詞")) {
+            const auto made =
+                std::find_if(std::begin(kAfterNames), std::end(kAfterNames),
+                             [&](const AfterNameRow& r) { return r.kanji == p.m.surface[0]; });
+            if (made != std::end(kAfterNames)) {
+                Word w = kanaWord(p, std::u16string(made->written), p.m.surface);
+                w.pos = u"名詞,一般,*,*";
+                w.apart = true;
+                words.push_back(std::move(w));
+                ++i;
+                continue;
+            }
+        }
         morphemeWords(analyser, p, words);
+        // お読み, ご案内: a verb's stem after the prefix お or ご is a noun
+        // (およみ　いただく, おやすみ　なされる).
+        if (first > 0 && startsWith(words[first - 1].pos, u"接頭詞") &&
+            (words[first - 1].base == u"お" || words[first - 1].base == u"ご" ||
+             words[first - 1].base == u"御") &&
+            startsWith(words[first].pos, u"動詞") &&
+            words[first].conj.find(u"連用形") != std::u16string_view::npos)
+            words[first].pos = u"名詞,一般,*,*";
         // A word that is only iteration marks repeats the word before.
         if (!p.original.empty() &&
             p.original.find_first_not_of(u"ゝゞヽヾ々〻") == std::u16string::npos)

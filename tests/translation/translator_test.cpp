@@ -29,6 +29,14 @@ TEST(Translator, OrdinarySentences) {
          u"ほんを　よんで　いる。　　べんきょー　する。"},
         {"half-width kana and letters", u"ﾃﾚﾋﾞとＣＤ", u"てれびと　CD"},
         {"words that are numbers", u"一つ一般", u"ひとつ　いっぱん"},
+        {"nai after the contracted te-iru", u"まだ話してない", u"まだ　はなして　ない"},
+        {"gozaimasu after a word", u"おはようございます", u"おはよー　ございます"},
+        {"gozaimasu after de", u"これでございます", u"これでございます"},
+        {"o and a verb's stem make a noun", u"お読み頂く", u"およみ　いただく"},
+        {"what a named person made", u"運慶作", u"うんけい　さく"},
+        {"a long run of letters", u"abcdefghijklmnopqrstuvwxyzabcdefghijklmn",
+         u"abcdefghijklmnopqrstuvwxyzabcdefghijklmn"},
+        {"a demonstrative word of the dictionary", u"そのまま", u"そのまま"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
