@@ -133,10 +133,15 @@ std::optional<std::u16string> writeCounted(std::u16string_view number,
     return std::nullopt;
 }
 
+bool numeralsCountNothing(std::u16string_view surface) {
+    for (std::u16string_view word : kKanaNumeralWords)
+        if (word == surface) return true;
+    return false;
+}
+
 std::optional<std::vector<std::u16string>> writeNumeralWord(std::u16string_view surface,
                                                             std::u16string_view kana) {
-    for (std::u16string_view word : kKanaNumeralWords)
-        if (word == surface) return std::nullopt;
+    if (numeralsCountNothing(surface)) return std::nullopt;
     // 第 before the number is the prefix of an order (第一義 → だい１ぎ).
     std::u16string first;
     if (surface.size() > 1 && surface[0] == u'第' && kana.substr(0, 2) == u"だい") {

@@ -31,4 +31,8 @@ std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16s
 std::optional<std::vector<std::u16string>> writeNumeralWord(std::u16string_view surface,
                                                             std::u16string_view kana);
 
+// A word whose numerals count nothing (一般, 一進一退): its parts, where the
+// dictionary gives it in parts, keep their numerals in kana too.
+bool numeralsCountNothing(std::u16string_view surface);
+
 }  // namespace morisora::translation

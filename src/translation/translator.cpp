@@ -323,11 +323,12 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         bool kana = true;
         for (auto r : readings) kana = kana && isAllKana(r);
         if (kana) {
+            const bool wholeCountsNothing = readings.size() > 1 && numeralsCountNothing(m.surface);
             for (size_t k = 0; k < readings.size(); ++k) {
                 const auto surface =
                     readings.size() == bases.size() ? bases[k] : std::u16string_view(m.surface);
                 std::u16string kana = spellReading(readings[k], spoken[k]);
-                if (numeralWordsOf(p, surface, kana, k > 0, words)) continue;
+                if (!wholeCountsNothing && numeralWordsOf(p, surface, kana, k > 0, words)) continue;
                 Word w = kanaWord(p, std::move(kana), surface);
                 w.compoundPart = k > 0;
                 words.push_back(std::move(w));
