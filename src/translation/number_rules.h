@@ -104,7 +104,7 @@ inline constexpr std::u16string_view kKanaNumeralWords[] = {
     // Four-character idioms whose numerals are part of the idiom.
     u"一期一会", u"一衣帯水", u"一蓮托生", u"一言居士", u"一紙半銭", u"一顰一笑", u"一網打尽",
     u"一騎当千", u"三位一体", u"再三再四", u"四分五裂", u"八面六臂", u"三三五五", u"三々五々",
-    u"千変万化", u"千客万来", u"二律背反", u"二者択一", u"七転八倒", u"五里霧中", u"三寒四温",
+    u"千変万化", u"千客万来", u"二律背反", u"二者択一", u"七転八倒", u"五里霧中",
     u"諸子百家",
     u"一面", u"一助", u"一様", u"一目散", u"一人前", u"八百屋", u"三味線", u"一概", u"一朝一夕",
 };
