@@ -80,6 +80,10 @@ export LC_ALL=C.UTF-8
 convert=$usr/bin/morisora-convert
 [ "$("$convert" --version)" = "morisora-convert $version" ] || fail "converter --version"
 "$convert" --help | grep -q '^Usage: morisora-convert' || fail "converter --help"
+# Every option the converter names in its help is in its manual page.
+for option in $("$convert" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  zcat "$manpage" | grep -qF -- "\\-\\-${option#--}" || fail "the manual page lacks $option"
+done
 (cd "$work" && "$convert" --encoding utf-8 "$source/samples/sample.txt" >"$work/installed.txt") ||
   fail "installed converter exit status"
 "$build/src/morisora-convert" --encoding utf-8 "$source/samples/sample.txt" >"$work/built.txt"
