@@ -16,6 +16,8 @@ void ModelessForm::done(int result) {
     QDialog::done(result);
     // done() only hides a dialog; this one is unloaded, so it goes.
     deleteLater();
+    // A window system without a window manager gives the keyboard to no one.
+    if (returnTo_ && returnTo_->isVisible()) returnTo_->activateWindow();
 }
 
 }  // namespace morisora::platform

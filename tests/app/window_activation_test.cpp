@@ -45,6 +45,10 @@ TEST_F(WindowActivationTest, AMenuDialogOpensActivatedAndTakesWhatIsTypedNext) {
         }
         settle();
         EXPECT_EQ(editor()->txtEdit->Text(), QStringLiteral("てんじ"));
+        if (c.closes) {
+            // The keyboard is back with the window the dialog came from.
+            EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == frame; }));
+        }
         EXPECT_EQ(loadedForm(QString::fromLatin1(c.form)) == nullptr, c.closes);
         if (QWidget* open = loadedForm(QString::fromLatin1(c.form))) open->close();
         settle();
