@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/application.h"
+#include "platform/keyboard_return.h"
 
 namespace morisora::platform {
 namespace {
@@ -57,6 +58,7 @@ MsgAnswer firstButton(MsgButtons b) {
 class QtMessageBoxes : public MessageBoxBackend {
   public:
     MsgAnswer ask(const MessageBoxRequest& r) override {
+        const KeyboardReturn back;
         QMessageBox box(qtIcon(r.icon), r.title, r.text, qtButtons(r.buttons),
                         QApplication::activeWindow());
         box.setDefaultButton(qtButton(r.defaultButton));

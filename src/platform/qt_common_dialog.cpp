@@ -2,15 +2,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QDialogButtonBox>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 
+#include "platform/keyboard_return.h"
 #include "platform/message_box.h"
 #include "platform/printer_settings.h"
 
@@ -75,6 +76,7 @@ void FileDialog::accept() {
 }
 
 std::optional<OpenDialogResult> QtCommonDialog::showOpen(const FileDialogSetup& setup) {
+    const KeyboardReturn back;
     FileDialog dialog(FileDialog::Mode::Open, setup, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return OpenDialogResult{QFileInfo(dialog.chosenFile()).absoluteFilePath(),
@@ -82,12 +84,14 @@ std::optional<OpenDialogResult> QtCommonDialog::showOpen(const FileDialogSetup& 
 }
 
 std::optional<QString> QtCommonDialog::showSave(const FileDialogSetup& setup) {
+    const KeyboardReturn back;
     FileDialog dialog(FileDialog::Mode::Save, setup, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return QFileInfo(dialog.chosenFile()).absoluteFilePath();
 }
 
 std::optional<QColor> QtCommonDialog::showColor(const QColor& initial, int32_t flags) {
+    const KeyboardReturn back;
     QColorDialog dialog(QApplication::activeWindow());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor((flags & cdl::CCRGBInit) ? initial : QColor(Qt::black));
@@ -96,6 +100,7 @@ std::optional<QColor> QtCommonDialog::showColor(const QColor& initial, int32_t f
 }
 
 std::optional<FontValues> QtCommonDialog::showFont(const FontValues& initial, int32_t flags) {
+    const KeyboardReturn back;
     QFont font(initial.name);
     if (initial.size > 0) font.setPointSizeF(initial.size);
     font.setBold(initial.bold);
@@ -113,6 +118,7 @@ std::optional<FontValues> QtCommonDialog::showFont(const FontValues& initial, in
 }
 
 bool QtCommonDialog::showPrint(PrintValues& values) {
+    const KeyboardReturn back;
     QPrintDialog dialog(&applicationPrinter(), QApplication::activeWindow());
     // Qt's "print to file" entry is its PDF printer, not the Windows box that
     // writes printer commands to a file: it stays, whatever the flags say, so
@@ -135,6 +141,7 @@ bool QtCommonDialog::showPrint(PrintValues& values) {
 }
 
 bool QtCommonDialog::showPrintSetup(int32_t) {
+    const KeyboardReturn back;
     // The print-setup form chooses the printer, its paper and orientation. Qt's
     // page setup dialog has no printer list, so the print dialog serves, with
     // OK in place of Print and nothing printed.

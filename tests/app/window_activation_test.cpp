@@ -1,6 +1,7 @@
 // The modeless dialogs the menus open take the keyboard at once: what the
 // user types next goes to the dialog, never into the document behind it.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/frmVar.h"
 #include "braille/frmTenStyle.h"
@@ -54,6 +55,18 @@ TEST_F(WindowActivationTest, AMenuDialogOpensActivatedAndTakesWhatIsTypedNext) {
         settle();
         EXPECT_EQ(loadedNames(), (QStringList{"frmMain", "frmEdit"}));
     }
+}
+
+// A real message box, closed as the user would: the keyboard is back with
+// the frame afterwards, so the next Alt+F reaches its menu.
+TEST_F(WindowActivationTest, AfterAMessageBoxTheWindowBehindItHasTheKeyboard) {
+    platform::setMessageBoxBackend(nullptr);
+    QTimer::singleShot(300, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    platform::msgBox(QStringLiteral("てすと"));
+    platform::setMessageBoxBackend(&boxes);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == frame; }));
 }
 
 }  // namespace
