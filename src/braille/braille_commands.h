@@ -5,6 +5,7 @@
 #include <optional>
 
 namespace morisora {
+class frmMain;
 class frmTenji;
 class frmTenStyle;
 }  // namespace morisora
@@ -13,6 +14,8 @@ namespace morisora::braille {
 
 // F5: the editor's text into a new braille window.
 void ConvertToBraille();
+// A new, empty braille window below the editor, as F5 shows it.
+frmTenji* OpenBrailleWindow(frmMain& frame);
 // Whether F5 writes the standard notation; remembered for the next run.
 void SetStandardNotation(bool on);
 

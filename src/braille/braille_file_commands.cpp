@@ -122,9 +122,9 @@ void EmbossBraille(frmTenji& window) {
     inform(QStringLiteral("点字文書を点字プリンタ %1 へ送りました。").arg(targetName(*target)));
 }
 
-void OpenBrailleFile(frmTenji& window) {
+bool OpenBrailleFile(frmTenji& window) {
     frmMain* frame = app::MainForm();
-    if (!frame) return;
+    if (!frame) return false;
     platform::CommonDialog& dialog = frame->CommonDialog1;
     dialog.CancelError = true;
     dialog.Flags = platform::cdl::OFNHideReadOnly | platform::cdl::OFNFileMustExist;
@@ -134,7 +134,7 @@ void OpenBrailleFile(frmTenji& window) {
     try {
         dialog.ShowOpen();
     } catch (const platform::DialogCancelled&) {
-        return;
+        return false;
     }
     const QString path = dialog.FileName;
     std::vector<std::u16string> cells;
@@ -145,7 +145,7 @@ void OpenBrailleFile(frmTenji& window) {
         // The window keeps the document it had.
         warn(QStringLiteral("点字ファイル「%1」を開けませんでした。\n%2")
                  .arg(path, toQString(e.message())));
-        return;
+        return false;
     }
     // As a conversion leaves it: the document, no source lines, line 0 on top.
     window.lstBaseText.clear();
@@ -160,6 +160,26 @@ void OpenBrailleFile(frmTenji& window) {
     gTopLine = 0;
     DrawBraillePage();
     window.picTenji->setFocus();
+    return true;
+}
+
+void OpenBrailleFileFromEditor() {
+    if (frmTenji* window = BrailleWindow()) {
+        OpenBrailleFile(*window);
+        return;
+    }
+    frmMain* frame = app::MainForm();
+    if (!frame) return;
+    // One document at a time, as for F5.
+    if (platform::LoadedWindows::instance().count() > 2) {
+        warn(QStringLiteral("点訳するテキスト以外のフォームを閉じてください"));
+        return;
+    }
+    gEditorOnly = false;
+    gCheckView = true;
+    frmTenji* window = OpenBrailleWindow(*frame);
+    gBrailleLineCount = 0;
+    if (!OpenBrailleFile(*window)) window->closeWithoutConfirmation();
 }
 
 void BrailleToKana(frmTenji& window) {

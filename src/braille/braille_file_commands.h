@@ -16,7 +16,10 @@ inline const QString kBrailleFileFilter = QStringLiteral(
 
 void ExportBrailleFile(frmTenji& window);
 void EmbossBraille(frmTenji& window);
-void OpenBrailleFile(frmTenji& window);
+// True when the file was read into the window.
+bool OpenBrailleFile(frmTenji& window);
+// From the editor: into the braille window, a new one when none is open.
+void OpenBrailleFileFromEditor();
 void BrailleToKana(frmTenji& window);
 
 }  // namespace morisora::braille

@@ -50,8 +50,9 @@ frmEdit* editorWindow() {
     return platform::LoadedWindows::instance().find<frmEdit>();
 }
 
-// Shows the braille window below the editor, ready for the run.
-frmTenji* openBrailleWindow(frmMain& frame) {
+}  // namespace
+
+frmTenji* OpenBrailleWindow(frmMain& frame) {
     auto* window = new frmTenji;
     window->Form_Load();
     frame.addChild(window);
@@ -72,8 +73,6 @@ void activateBrailleWindow(frmMain& frame, frmTenji& window) {
     window.picTenji->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace
-
 void ConvertToBraille() {
     gEditorOnly = false;
     gCheckView = true;
@@ -91,7 +90,7 @@ void ConvertToBraille() {
         return;
     }
     editor->txtEdit->setFocus();
-    frmTenji* window = openBrailleWindow(*frame);
+    frmTenji* window = OpenBrailleWindow(*frame);
 
     conversion::DiskScratch scratch(conversion::defaultScratchFolders());
     MessageBoxPrompter prompter;

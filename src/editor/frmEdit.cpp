@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "app/mdlEdit.h"
 #include "braille/braille_commands.h"
+#include "braille/braille_file_commands.h"
 #include "braille/translate_command.h"
 #include "editor/document_files.h"
 #include "editor/editing_commands.h"
@@ -53,6 +54,8 @@ void frmEdit::buildMenus() {
     mnuFile = newMenu(this, "mnuFile", QStringLiteral("ファイル(&F)"));
     mnuNew = addItem(mnuFile, "mnuNew", QStringLiteral("新規作成(&N)"), Qt::CTRL | Qt::Key_N);
     mnuOpen = addItem(mnuFile, "mnuOpen", QStringLiteral("開く(&O)..."), Qt::CTRL | Qt::Key_O);
+    mnuOpenBraille =
+        addItem(mnuFile, "mnuOpenBraille", QStringLiteral("点字ファイルを開く(&R)..."));
     mnuClose = addItem(mnuFile, "mnuClose", QStringLiteral("閉じる(&C)"));
     mnuFile->addSeparator();
     mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("上書き保存(&S)"), Qt::CTRL | Qt::Key_S);
@@ -104,6 +107,7 @@ void frmEdit::connectMenus() {
     const std::pair<QAction*, void (frmEdit::*)()> handlers[] = {
         {mnuNew, &frmEdit::mnuNew_Click},
         {mnuOpen, &frmEdit::mnuOpen_Click},
+        {mnuOpenBraille, &frmEdit::mnuOpenBraille_Click},
         {mnuClose, &frmEdit::mnuClose_Click},
         {mnuSave, &frmEdit::mnuSave_Click},
         {mnuSaveAs, &frmEdit::mnuSaveAs_Click},
@@ -185,6 +189,9 @@ void frmEdit::mnuNew_Click() {
 }
 void frmEdit::mnuOpen_Click() {
     editor::OpenDocument();
+}
+void frmEdit::mnuOpenBraille_Click() {
+    braille::OpenBrailleFileFromEditor();
 }
 void frmEdit::mnuClose_Click() {
     close();

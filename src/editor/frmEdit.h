@@ -27,6 +27,7 @@ class frmEdit : public platform::MdiChild {
     QMenu* mnuFile;
     QAction* mnuNew;
     QAction* mnuOpen;
+    QAction* mnuOpenBraille;
     QAction* mnuClose;
     QAction* mnuSave;
     QAction* mnuSaveAs;
@@ -67,6 +68,7 @@ class frmEdit : public platform::MdiChild {
 
     void mnuNew_Click();
     void mnuOpen_Click();
+    void mnuOpenBraille_Click();
     void mnuClose_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();

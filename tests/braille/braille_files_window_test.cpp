@@ -103,6 +103,22 @@ TEST_F(BrailleFilesTest, OpenShowsTheFileAsIfConvertedAndRefusesABadOneWhole) {
     EXPECT_EQ(document(), (std::vector<std::u16string>{u"あい", u"う　あ"}));
 }
 
+TEST_F(BrailleFilesTest, FromTheEditorABrailleWindowOpensForTheFileOrNotAtAll) {
+    dialogs.cancel();
+    editor()->mnuOpenBraille->trigger();
+    settle();
+    EXPECT_EQ(tenji(), nullptr);
+
+    writeFile("in.pef",
+              "<pef xmlns='http://www.daisy.org/ns/2008/pef'><body><volume cols='3' rows='2'>"
+              "<section><page><row>⠁⠃</row><row>⠉</row></page></section></volume></body></pef>");
+    dialogs.chooseFile(path("in.pef"));
+    editor()->mnuOpenBraille->trigger();
+    ASSERT_NE(tenji(), nullptr);
+    EXPECT_EQ(document(), (std::vector<std::u16string>{u"あい", u"う"}));
+    EXPECT_EQ(rowCells(page(), 0, true), expected(u"あい", true));
+}
+
 TEST_F(BrailleFilesTest, AnOpenedFileExportsAndEmbossesAsRead) {
     convert(QStringLiteral("う"));
     writeFile("in.txt", "⠁⠃\n⠰⠠⠁\n");
