@@ -55,20 +55,22 @@ TEST_F(StartupTest, FrameOpensOneEmptyUntitledEditorCoveringItsClientArea) {
 }
 
 TEST_F(StartupTest, EditorMenuBarHasEveryItemWithTheTextStateDisablingSix) {
-    EXPECT_EQ(menuBarOf(frame),
-              (QStringList{
-                  "ファイル(&F): 新規作成(&N) Ctrl+N, 開く(&O)... Ctrl+O, 閉じる(&C), -, "
-                  "上書き保存(&S) Ctrl+S, 名前を付けて保存(&A)..., -, 印刷(&P)... Ctrl+P, "
-                  "ページ設定(&S)..., -, 終わる(&X)",
-                  "編集(&E): !切り取り(&T) Ctrl+X, !コピー(&C) Ctrl+C, 貼り付け(&P) Ctrl+V, -, "
-                  "!全て選択(&A) Ctrl+A, -, !検索(&F)... Ctrl+F, !置換(&R)..., "
-                  "!文字列一括変換(&S) [小文字変換(&L), 大文字変換(&U), ひらがな変換(&H), "
-                  "カタカナ変換(&K), 半角変換(&N), 全角変換(&W)]",
-                  "表示(&V): フォントの設定(&F)..., 色の設定(&C) [文字列(&S)..., 背景(&B)...]",
-                  "点字(&B): 点字にコンバート(&C) F5, 自動点訳用かなに変換(&K) F6, "
-                  "点字文書の書式(&S), 標準の点字表記で点訳(&N)",
-                  "ヘルプ(&H): バージョン情報(&A)...",
-              }));
+    EXPECT_EQ(
+        menuBarOf(frame),
+        (QStringList{
+            "ファイル(&F): 新規作成(&N) Ctrl+N, 開く(&O)... Ctrl+O, 点字ファイルを開く(&R)..., "
+            "閉じる(&C), -, "
+            "上書き保存(&S) Ctrl+S, 名前を付けて保存(&A)..., -, 印刷(&P)... Ctrl+P, "
+            "ページ設定(&S)..., -, 終わる(&X)",
+            "編集(&E): !切り取り(&T) Ctrl+X, !コピー(&C) Ctrl+C, 貼り付け(&P) Ctrl+V, -, "
+            "!全て選択(&A) Ctrl+A, -, !検索(&F)... Ctrl+F, !置換(&R)..., "
+            "!文字列一括変換(&S) [小文字変換(&L), 大文字変換(&U), ひらがな変換(&H), "
+            "カタカナ変換(&K), 半角変換(&N), 全角変換(&W)]",
+            "表示(&V): フォントの設定(&F)..., 色の設定(&C) [文字列(&S)..., 背景(&B)...]",
+            "点字(&B): 点字にコンバート(&C) F5, 自動点訳用かなに変換(&K) F6, "
+            "点字文書の書式(&S), 標準の点字表記で点訳(&N)",
+            "ヘルプ(&H): バージョン情報(&A)...",
+        }));
 }
 
 TEST_F(StartupTest, ClosingTheUntouchedEditorAsksNothingAndShowsTheFrameMenus) {
