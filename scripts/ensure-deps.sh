@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libicu-dev
-  # braille files: the PEF reader's XML parser; embossing through CUPS
-  libxml2-dev libcups2-dev
+  # braille files: the PEF reader's XML parser; embossing through CUPS, and
+  # the cupsd and lpadmin its test starts a queue with
+  libxml2-dev libcups2-dev cups-daemon cups-client
   libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzzers: clang and libFuzzer's runtime
   clang libclang-rt-14-dev
