@@ -254,10 +254,23 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
             return moraCount(part.reading) <= 2 && kanjiCount(part.surface) < 2;
         };
         if (kanji && (isShort(left[0]) || isShort(right[0]))) continue;
+        if (loanword) {
+            // Each side may be a compound of loanwords itself (おーる　すたー　きゃすと).
+            for (Morpheme* side : {&left[0], &right[0]}) {
+                const size_t at = words.size();
+                Piece part{Piece::Kind::Morpheme, std::move(*side), {}};
+                part.original = part.m.surface;
+                if (!splitCompound(analyser, part, words)) words.push_back(partWord(part, part.m));
+                if (side == &right[0]) {
+                    words[at].compoundPart = true;
+                    words[at].apart = true;
+                }
+            }
+            return true;
+        }
         Word first = partWord(p, left[0]);
         Word second = partWord(p, right[0]);
         second.compoundPart = true;
-        second.apart = loanword;
         words.push_back(std::move(first));
         words.push_back(std::move(second));
         return true;

@@ -55,6 +55,7 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"a voiced join keeps one word", u"株式会社", u"かぶしきがいしゃ"},
         {"a loanword of two loanwords", u"バスケットボール", u"ばすけっと　ぼーる"},
         {"a loanword of words with long vowels", u"スーパーマーケット", u"すーぱー　まーけっと"},
+        {"a loanword of three loanwords", u"オールスターゲーム", u"おーる　すたー　げーむ"},
         {"a loanword that is no compound", u"コミュニケーション", u"こみゅにけーしょん"},
         {"a part of two morae stays joined", u"チョコレート", u"ちょこれーと"},
     };
