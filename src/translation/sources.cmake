@@ -7,6 +7,7 @@ target_sources(morisora_core PRIVATE
   translation/input_text.cpp
   translation/iteration_marks.cpp
   translation/kana.cpp
+  translation/latin_quotes.cpp
   translation/mecab_analyser.cpp
   translation/numbers.cpp
   translation/spelling.cpp

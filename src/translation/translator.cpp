@@ -7,6 +7,7 @@
 #include "translation/input_text.h"
 #include "translation/iteration_marks.h"
 #include "translation/kana.h"
+#include "translation/latin_quotes.h"
 #include "translation/mecab_analyser.h"
 #include "translation/number_rules.h"
 #include "translation/numbers.h"
@@ -395,6 +396,84 @@ size_t numberWord(const std::vector<Piece>& pieces, size_t i, Word& out) {
     return j - i;
 }
 
+bool isLatinTextPiece(const Piece& p) {
+    return p.kind == Piece::Kind::Morpheme && !p.m.surface.empty() &&
+           std::all_of(p.m.surface.begin(), p.m.surface.end(), isLatinTextChar);
+}
+
+// Latin text from pieces[i] on that braille quotes, as one word: how many
+// pieces it took, 0 when it is not such text. "No." before a number is
+// written apart from it.
+size_t quotedLatin(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
+    auto wordEnd = [&](size_t from) {
+        while (from < pieces.size() && isLatinTextPiece(pieces[from])) ++from;
+        return from;
+    };
+    auto textOf = [&](size_t from, size_t to) {
+        std::u16string text;
+        for (size_t k = from; k < to; ++k)
+            text += pieces[k].kind == Piece::Kind::Blank ? std::u16string(1, kWordSpace)
+                                                         : pieces[k].m.surface;
+        return text;
+    };
+    auto latinWord = [](std::u16string text) {
+        Word w;
+        w.kind = WordKind::Latin;
+        w.text = std::move(text);
+        w.pos = u"名詞,固有名詞";
+        w.morae = 3;
+        w.sinoPart = true;
+        return w;
+    };
+    if (!isLatinTextPiece(pieces[i]) || (i > 0 && isLatinTextPiece(pieces[i - 1]))) return 0;
+    const size_t end = wordEnd(i);
+    const std::u16string first = textOf(i, end);
+    if (isNumeroSign(first.substr(0, 3)) && end > i + 1 && pieces[i].m.surface == u"No" &&
+        i + 2 <= end && allAsciiDigits(textOf(i + 2, end))) {
+        words.push_back(latinWord(textOf(i, i + 2)));
+        Word blank;
+        blank.kind = WordKind::Blank;
+        blank.text = std::u16string(1, kWordSpace);
+        words.push_back(std::move(blank));
+        return 2;
+    }
+    // Words with single blanks between them, each with a letter.
+    auto hasLetter = [](std::u16string_view s) {
+        return std::any_of(s.begin(), s.end(), [](char16_t c) {
+            return isAsciiLetter(c) || (c >= u'Ａ' && c <= u'ｚ');
+        });
+    };
+    size_t phraseEnd = end;
+    int phraseWords = 1;
+    while (phraseEnd + 1 < pieces.size() && pieces[phraseEnd].kind == Piece::Kind::Blank &&
+           isLatinTextPiece(pieces[phraseEnd + 1])) {
+        const size_t next = wordEnd(phraseEnd + 1);
+        if (!hasLetter(textOf(phraseEnd + 1, next))) break;
+        phraseEnd = next;
+        ++phraseWords;
+    }
+    if (!hasLetter(first)) phraseWords = 1;
+    std::u16string text;
+    size_t taken = 0;
+    LatinQuote quote = LatinQuote::None;
+    if (phraseWords > 1 && isQuotedPhrase(textOf(i, phraseEnd))) {
+        quote = LatinQuote::Foreign;
+        text = textOf(i, phraseEnd);
+        taken = phraseEnd - i;
+    } else if ((quote = quoteOfWord(first)) != LatinQuote::None) {
+        text = first;
+        taken = end - i;
+    } else {
+        return 0;
+    }
+    const bool computer = quote == LatinQuote::Computer;
+    std::u16string written(computer ? kComputerQuoteOpen : kForeignQuoteOpen);
+    written += text;
+    written += computer ? kComputerQuoteClose : kForeignQuoteClose;
+    words.push_back(latinWord(std::move(written)));
+    return taken;
+}
+
 std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) {
     std::vector<Word> words;
     words.reserve(pieces.size());
@@ -414,6 +493,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             w.text = p.original;
             words.push_back(std::move(w));
             ++i;
+            continue;
+        }
+        if (const size_t taken = quotedLatin(pieces, i, words)) {
+            i += taken;
             continue;
         }
         Word number;

@@ -37,6 +37,11 @@ TEST(Translator, OrdinarySentences) {
         {"a long run of letters", u"abcdefghijklmnopqrstuvwxyzabcdefghijklmn",
          u"abcdefghijklmnopqrstuvwxyzabcdefghijklmn"},
         {"a demonstrative word of the dictionary", u"そのまま", u"そのまま"},
+        {"an address in the quote of computer text", u"メールはinfo@example.jpへ",
+         u"めーるわ　\u2820\u2826info@example.jp\u2820\u2834　え"},
+        {"a foreign phrase in the foreign quote", u"Good morningと言った",
+         u"\u2826Good\u3000morning\u2834　と　いった"},
+        {"No. apart from its number", u"No.5", u"No.　５"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -1,0 +1,32 @@
+#pragma once
+// Latin text that braille writes between quotation signs rather than with
+// letter signs: a phrase of foreign words, a word with stops or an
+// apostrophe inside (U.S.A., v1.4, 80's) inside the foreign-quote marks
+// (dots 2-3-6 … dots 3-5-6), and addresses, paths and other computer text
+// (a@b.jp, C:\Users) inside the quote of information-processing braille
+// (dot 6 with each mark).
+#include <string_view>
+
+namespace morisora::translation {
+
+enum class LatinQuote : uint8_t { None, Foreign, Computer };
+
+inline constexpr std::u16string_view kForeignQuoteOpen = u"\u2826";
+inline constexpr std::u16string_view kForeignQuoteClose = u"\u2834";
+inline constexpr std::u16string_view kComputerQuoteOpen = u"\u2820\u2826";
+inline constexpr std::u16string_view kComputerQuoteClose = u"\u2820\u2834";
+
+// A character of Latin text: ASCII or full-width, but not a blank or a parenthesis.
+bool isLatinTextChar(char16_t c);
+
+// The quote of one run of Latin text with no blank in it.
+LatinQuote quoteOfWord(std::u16string_view word);
+
+// Whether Latin words with blanks between them (U+3000 or ' ') make a
+// phrase that braille quotes: it has punctuation or a capitalised word.
+bool isQuotedPhrase(std::u16string_view phrase);
+
+// "No." before a number, which braille writes apart from it.
+bool isNumeroSign(std::u16string_view word);
+
+}  // namespace morisora::translation
