@@ -409,11 +409,14 @@ size_t quotedLatin(const std::vector<Piece>& pieces, size_t i, std::vector<Word>
         while (from < pieces.size() && isLatinTextPiece(pieces[from])) ++from;
         return from;
     };
+    // Digits in full width, as everywhere in the stage's alphabet.
     auto textOf = [&](size_t from, size_t to) {
         std::u16string text;
         for (size_t k = from; k < to; ++k)
             text += pieces[k].kind == Piece::Kind::Blank ? std::u16string(1, kWordSpace)
                                                          : pieces[k].m.surface;
+        for (char16_t& c : text)
+            if (isAsciiDigit(c)) c = static_cast<char16_t>(c - u'0' + u'０');
         return text;
     };
     auto latinWord = [](std::u16string text) {
@@ -429,7 +432,7 @@ size_t quotedLatin(const std::vector<Piece>& pieces, size_t i, std::vector<Word>
     const size_t end = wordEnd(i);
     const std::u16string first = textOf(i, end);
     if (isNumeroSign(first.substr(0, 3)) && end > i + 1 && pieces[i].m.surface == u"No" &&
-        i + 2 <= end && allAsciiDigits(textOf(i + 2, end))) {
+        i + 2 < end && allAsciiDigits(pieces[i + 2].m.surface)) {
         words.push_back(latinWord(textOf(i, i + 2)));
         Word blank;
         blank.kind = WordKind::Blank;
