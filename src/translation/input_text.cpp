@@ -61,10 +61,11 @@ InputText normaliseLine(std::u16string_view line) {
             put(c, i, CharRole::Text);
             put(line[i + 1], i + 1, CharRole::Text);
             ++i;
+        } else if (isBlank(c)) {
+            // Before the control characters: a tab is a blank between words.
+            put(c, i, CharRole::Blank);
         } else if (high || low || isOpaque(c)) {
             put(c, i, CharRole::Opaque);
-        } else if (isBlank(c)) {
-            put(c, i, CharRole::Blank);
         } else if (c >= 0xFF66 && c <= 0xFF9D) {
             char16_t kana = kHalfwidthKana[c - 0xFF66];
             const char16_t next = i + 1 < line.size() ? line[i + 1] : 0;

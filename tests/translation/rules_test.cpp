@@ -202,6 +202,7 @@ const Case kSpacing[] = {
     {"a loanword with a short part",      u"ホームラン",  u"ほーむらん"},
     {"a parenthesis annotates its word",  u"先生（先生）", u"せんせい（せんせい）"},
     {"a comma between words is Japanese", u"先生,先生",   u"せんせい、　せんせい"},
+    {"a tab is a blank",                  u"先生\tは",    u"せんせい　わ"},
     {"the input's own blanks stay",       u"先生　は",    u"せんせい　わ"},
     {"no blank at the ends",              u"「先生」。",  u"「せんせい」。"},
 };
