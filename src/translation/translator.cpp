@@ -155,6 +155,9 @@ std::u16string writableSmallVowels(std::u16string text) {
 Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) {
     Word w;
     w.kind = WordKind::Kana;
+    // A word cannot begin with ー or a small kana: the analyser cut an
+    // unknown word there (decided before the small kana are made writable).
+    w.continues = !text.empty() && (text[0] == kLongVowel || isSmallKana(text[0]));
     w.text = writableSmallVowels(std::move(text));
     w.pos = p.m.pos;
     w.conj = p.m.conj;
@@ -315,13 +318,15 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
     }
     if (splitCompound(analyser, p, words)) return;
     // Kana as written keeps the vowels it spells where the dictionary's
-    // reading has ー (ごおごお); its old kana (ぢ, ゑ) the reading modernises.
+    // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana
+    // (ぢ, ゑ) the reading modernises.
     if (isAllKana(m.surface) && m.reading.find(u':') == std::u16string::npos) {
         std::u16string reading = toHiragana(m.reading);
         const std::u16string written = toHiragana(m.surface);
         if (written.size() == reading.size()) {
             for (size_t k = 0; k < reading.size(); ++k)
-                if (reading[k] == kLongVowel &&
+                if (std::u16string_view(u"あいうえおー").find(reading[k]) !=
+                        std::u16string_view::npos &&
                     std::u16string_view(u"あいうえお").find(written[k]) !=
                         std::u16string_view::npos)
                     reading[k] = written[k];
@@ -612,10 +617,7 @@ std::u16string writeWords(const std::vector<Word>& words) {
         Spacing spacing = Spacing::Join;
         const bool afterBlank = i == 0 || words[i - 1].kind == WordKind::Blank;
         // Characters passed through stay where they were, with no blank invented.
-        // A word cannot begin with ー or a small kana: the analyser cut an
-        // unknown word there.
-        const bool continues =
-            w.repeats || (!w.text.empty() && (w.text[0] == kLongVowel || isSmallKana(w.text[0])));
+        const bool continues = w.repeats || w.continues;
         if (!afterBlank && !continues && w.kind != WordKind::PassThrough &&
             words[i - 1].kind != WordKind::PassThrough)
             spacing = w.apart          ? Spacing::Blank

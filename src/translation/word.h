@@ -26,6 +26,7 @@ struct Word {
     int morae = 0;
     bool sinoPart = false;      // two kanji or more: a part of a compound even when short
     bool compoundPart = false;  // a later part of a word the dictionary gives in parts
+    bool continues = false;     // begins with ー or a small kana: joins the word before
     bool apart = false;         // such a part that stands apart whatever its length
     bool repeats = false;       // spelt from an iteration mark: it goes on the word before
 };

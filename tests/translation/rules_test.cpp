@@ -113,6 +113,7 @@ const std::vector<Given> kWords = {
     {u"（", u"記号,括弧開,*,*"},
     {u"）", u"記号,括弧閉,*,*"},
     {u"やったぁ", u"感動詞,*,*,*"},
+    {u"ぇ", u"名詞,一般,*,*"},
     {u"そぅ", u"副詞,一般,*,*"},
     {u"ティー", u"名詞,一般,*,*", u"ティー"},
     {u"すすめ", u"名詞,一般,*,*", u"ススメ"},
@@ -167,6 +168,7 @@ const Case kSpelling[] = {
     {"half-width voiced marks join",      u"ｶﾞｷﾞ",        u"がぎ"},
     {"a small vowel with no unit is large", u"やったぁ",  u"やったあ"},
     {"a small u after the o row is long", u"そぅ",        u"そー"},
+    {"a small vowel cut off joins its word", u"先生ぇ",   u"せんせいえ"},
     {"a small vowel of a unit stays",     u"ティー",      u"てぃー"},
     {"u-onbin before te is long",         u"縫うて",      u"ぬーて"},
 };
