@@ -71,6 +71,8 @@ frmTenStyle::frmTenStyle()
 
     label(this, nullptr, QStringLiteral("字数"), 240, 900, 375, 255);
     txtChar = numberField(this, "txtChar", 840);
+    // Read with the caption beside it; the range follows the paper.
+    txtChar->setAccessibleName(QStringLiteral("字数"));
     cmdCharUp = button(this, "cmdCharUp", QStringLiteral("▲"), 8.25, 1680, 840, 255, 165);
     cmdCharDown = button(this, "cmdCharDown", QStringLiteral("▼"), 8.25, 1680, 1005, 255, 165);
     lblCharMin = label(this, "lblCharMin", QStringLiteral("10"), 2280, 900, 255, 255);
@@ -80,6 +82,7 @@ frmTenStyle::frmTenStyle()
 
     label(this, nullptr, QStringLiteral("行数"), 240, 1520, 375, 255);
     txtClmn = numberField(this, "txtClmn", 1440);
+    txtClmn->setAccessibleName(QStringLiteral("行数"));
     cmdClmnUp = button(this, "cmdClmnUp", QStringLiteral("▲"), 8.25, 1680, 1440, 255, 165);
     cmdClmnDown = button(this, "cmdClmnDown", QStringLiteral("▼"), 8.25, 1680, 1605, 255, 165);
     lblClmnMin = label(this, "lblClmnMin", QStringLiteral("10"), 2280, 1500, 255, 255);
@@ -149,6 +152,10 @@ void frmTenStyle::cboPaper_Click() {
     txtClmn->setText(QString::number(paper.maxLinesPerPage));
     lblCharMax->setText(txtChar->text());
     lblClmnMax->setText(txtClmn->text());
+    txtChar->setAccessibleDescription(
+        QStringLiteral("%1～%2字").arg(lblCharMin->text(), lblCharMax->text()));
+    txtClmn->setAccessibleDescription(
+        QStringLiteral("%1～%2行").arg(lblClmnMin->text(), lblClmnMax->text()));
 }
 
 namespace {
