@@ -7,7 +7,7 @@ set -uo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
-for need in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher; do
+for need in Xvfb xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher; do
   command -v "$need" >/dev/null || { echo "skipped: $need is not installed"; exit 77; }
 done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
@@ -21,10 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+. "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb || exit 1
 
 dbus-daemon --session --fork --nopidfile --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/bus.pid"
 export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")

@@ -113,10 +113,8 @@ else
   else
     chmod a-w "$usr/bin"
   fi
-  Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display")
+  . "$(dirname "$0")/../support/xvfb.sh"
+  start_xvfb || exit 1
   env HOME="$work" XDG_CACHE_HOME="$cache" XDG_CONFIG_HOME="$cache/config" \
     XDG_RUNTIME_DIR="$cache" QT_QPA_PLATFORM=xcb "${as_user[@]}" "$app" >"$work/app.log" 2>&1 &
   pids+=($!)
