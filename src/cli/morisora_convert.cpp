@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -367,12 +368,15 @@ void readFile(const std::string& path, InputBytes& input) {
     // A FIFO would wait for a writer, a device might never end.
     if (!S_ISREG(st.st_mode)) throw ReadError{path + ": not a regular file"};
     input.reserve(static_cast<size_t>(st.st_size));
-    std::string chunk(1 << 20, '\0');
+    // A small piece, not filled first: it stays in the cache, and a large
+    // one would cost a page fault for each of its pages on every run.
+    constexpr size_t kPiece = 1 << 16;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kPiece);
     while (true) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        const ssize_t n = ::read(fd, chunk.get(), kPiece);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw ReadError{path + ": " + std::strerror(errno)};
-        if (n == 0 || !input.add(std::string_view(chunk.data(), static_cast<size_t>(n)))) return;
+        if (n == 0 || !input.add(std::string_view(chunk.get(), static_cast<size_t>(n)))) return;
     }
 }
 
