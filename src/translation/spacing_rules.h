@@ -84,10 +84,16 @@ inline constexpr SpacingRule kSpacingRules[] = {
     // After て and で the auxiliary verbs and adjectives stand apart.
     {"an auxiliary verb after te",            {K::Any, u"助詞,接続助詞", u"て|で"}, {K::Any, u"動詞,非自立"},     Spacing::Blank},
     {"an auxiliary adjective after te",       {K::Any, u"助詞,接続助詞", u"て|で"}, {K::Any, u"形容詞,非自立"},   Spacing::Blank},
+    // おあそび　ください, ごらん　なさい: after a noun the verb is a word of its own.
+    {"an auxiliary verb after a noun",        {K::Any, u"名詞"},              {K::Any, u"動詞,非自立"},         Spacing::Blank},
     {"other auxiliary verbs attach",          {},                            {K::Any, u"動詞,非自立"},         Spacing::Join},
     {"other auxiliary adjectives attach",     {},                            {K::Any, u"形容詞,非自立"},       Spacing::Join},
     // Formal nouns stand apart, but not those that work as particles.
     {"yo-u after kono, sono, ano, dono",     {K::Any, u"連体詞", u"この|その|あの|どの"}, {K::Any, u"名詞,非自立", u"よう"}, Spacing::Join},
+    // ようだ, そうだ: the stem of an auxiliary verb attaches (ゆめのよーな).
+    {"an auxiliary's stem attaches",          {},                            {K::Any, u"名詞,非自立,助動詞語幹"}, Spacing::Join},
+    // たのしみですこと: こと after です and ます ends the sentence as a particle.
+    {"koto after desu and masu attaches",     {K::Any, u"助動詞", u"です|ます"}, {K::Any, u"名詞,非自立", u"こと"}, Spacing::Join},
     {"nominalising no and n attach",          {},                            {K::Any, u"名詞,非自立", u"の|ん|みたい"}, Spacing::Join},
     {"a formal noun stands apart",            {},                            {K::Any, u"名詞,非自立"},         Spacing::Blank},
     // Compounds.

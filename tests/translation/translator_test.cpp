@@ -49,6 +49,24 @@ TEST(Translator, OrdinarySentences) {
     }
 }
 
+// The units of a sentence: where a word attaches and where it starts a unit.
+TEST(Translator, DividesASentenceIntoUnits) {
+    struct Row {
+        const char* name;
+        std::u16string_view text, kana;
+    };
+    const Row rows[] = {
+        {"the stem of you-da attaches", u"雨のようだ", u"あめのよーだ"},
+        {"koto after desu is a particle", u"きれいですこと", u"きれいですこと"},
+        {"kudasai after a noun stands apart", u"お待ちください", u"おまち　ください"},
+        {"a small vowel the analyser cut off goes on", u"なんだよぉ", u"なんだよお"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
 // Words the dictionary holds whole, divided as braille divides compounds.
 TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
     struct Row {
