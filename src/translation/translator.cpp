@@ -85,6 +85,12 @@ bool allLatin(std::u16string_view s) {
            std::all_of(s.begin(), s.end(), [](char16_t c) { return isAsciiLetter(c); });
 }
 
+// A word in Cyrillic letters, which stands apart as a Latin word does.
+bool cyrillicWord(std::u16string_view s) {
+    return s.size() >= 2 &&
+           std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; });
+}
+
 bool allAsciiDigits(std::u16string_view s) {
     return !s.empty() &&
            std::all_of(s.begin(), s.end(), [](char16_t c) { return isAsciiDigit(c); });
@@ -295,7 +301,7 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         words.push_back(std::move(w));
         return;
     }
-    if (allLatin(m.surface)) {
+    if (allLatin(m.surface) || cyrillicWord(m.surface)) {
         Word w;
         w.kind = WordKind::Latin;
         w.text = m.surface;
