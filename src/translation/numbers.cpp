@@ -122,6 +122,29 @@ std::optional<std::u16string> writeNumber(std::u16string_view numerals) {
     return out;
 }
 
+std::optional<std::u16string> writeNumbers(std::u16string_view numerals) {
+    std::u16string out;
+    while (true) {
+        const size_t sign = numerals.find(kNumberSign);
+        const auto part = numerals.substr(0, sign);
+        auto written = writeNumber(part);
+        // A digit after a number that ends in its ones (二十一 and 二): the
+        // two numbers of an approximate one.
+        if (!written && part.size() >= 3) {
+            const auto first = writeNumber(part.substr(0, part.size() - 1));
+            const auto last = writeNumber(part.substr(part.size() - 1));
+            const auto ones = numeralValue(part[part.size() - 2]);
+            if (first && last && ones && *ones < 10 && *numeralValue(part.back()) < 10)
+                written = *first + kNumberSign + *last;
+        }
+        if (!written) return std::nullopt;
+        if (!out.empty()) out += kNumberSign;
+        out += *written;
+        if (sign == std::u16string_view::npos) return out;
+        numerals.remove_prefix(sign + 1);
+    }
+}
+
 std::optional<std::u16string> writeCounted(std::u16string_view number,
                                            std::u16string_view counter) {
     for (const CountedWord& row : kCountedWords)

@@ -16,6 +16,15 @@ bool isNumeral(std::u16string_view surface);
 // nullopt when the run is no number (a 万 with no digit before it).
 std::optional<std::u16string> writeNumber(std::u16string_view numerals);
 
+// The number sign, written between numbers that stand side by side with no
+// blank: an approximate number (二十一二 → ２１⠼２, twenty-one or -two) and
+// numbers listed with 中点 (七・五・三 → ７⠼５⠼３).
+inline constexpr char16_t kNumberSign = u'\u283C';
+
+// A run of numerals in which kNumberSign marks where a listed number ends,
+// written as writeNumber writes each, an approximate pair apart by the sign.
+std::optional<std::u16string> writeNumbers(std::u16string_view numerals);
+
 // What a number and the counter after it make, when that is not the digits
 // and the counter's own reading: 一日 → ついたち, 二人 → ふたり, 三本 → ３ぼん.
 // number is the digits as writeNumber gives them.

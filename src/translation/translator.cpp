@@ -378,6 +378,12 @@ size_t numberWord(const std::vector<Piece>& pieces, size_t i, Word& out) {
         if (isNumberPiece(pieces[j])) {
             numerals += pieces[j].m.surface;
             ++j;
+        } else if (j > i && j + 1 < pieces.size() && pieces[j].kind == Piece::Kind::Morpheme &&
+                   pieces[j].m.surface == u"・" && isNumberPiece(pieces[j - 1]) &&
+                   isNumberPiece(pieces[j + 1])) {
+            // Numbers listed with 中点 (七・五・三) each take the number sign.
+            numerals += kNumberSign;
+            ++j;
         } else if (j > i && isDigitSeparator(pieces[j]) && j + 1 < pieces.size() &&
                    allAsciiDigits(pieces[j + 1].m.surface) &&
                    allAsciiDigits(pieces[j - 1].m.surface)) {
@@ -394,7 +400,7 @@ size_t numberWord(const std::vector<Piece>& pieces, size_t i, Word& out) {
         // Digit groups and decimals: the digits in full width, the marks as they came.
         for (char16_t c : numerals)
             written += isAsciiDigit(c) ? static_cast<char16_t>(c - u'0' + u'０') : c;
-    } else if (auto number = writeNumber(numerals)) {
+    } else if (auto number = writeNumbers(numerals)) {
         written = std::move(*number);
     } else {
         return 0;

@@ -42,6 +42,8 @@ TEST(Translator, OrdinarySentences) {
         {"a foreign phrase in the foreign quote", u"Good morningと言った",
          u"\u2826Good\u3000morning\u2834　と　いった"},
         {"No. apart from its number", u"No.5", u"No.　５"},
+        {"numbers listed with a middle dot", u"一・二年生", u"１\u283C２ねんせい"},
+        {"an approximate number", u"三十四五人", u"３４\u283C５にん"},
         {"a Cyrillic word stands apart", u"日本語とМосква", u"にほんごと　Москва"},
         {"a polygon in the reading of its parts", u"三角形", u"３かくけい"},
     };
