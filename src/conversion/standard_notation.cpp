@@ -27,7 +27,7 @@ constexpr size_t kRowCount = kStandardRows.size() + 20 + 2 + 104 + 2;
 
 struct RowIndex {
     std::array<StandardRow, kRowCount> rows{};
-    std::array<uint8_t, 0x10000> index{};  // row number + 1; 0: the basic notation's
+    std::array<uint16_t, 0x10000> index{};  // row number + 1; 0: the basic notation's
 };
 
 constexpr RowIndex buildRowIndex() {
@@ -36,7 +36,7 @@ constexpr RowIndex buildRowIndex() {
     auto add = [&](StandardRow row) {
         if (r.index[row.source] != 0) throw "a character with two rows";
         r.rows[n] = row;
-        r.index[row.source] = static_cast<uint8_t>(++n);
+        r.index[row.source] = static_cast<uint16_t>(++n);
     };
     for (const auto& row : kStandardRows) add(row);
     for (size_t d = 0; d < 10; ++d) {
@@ -66,7 +66,7 @@ static_assert(kRowIndex.rows[kRowIndex.index[u'Ｑ'] - 1].cells == u"Q");
 static_assert(kRowIndex.rows[kRowIndex.index[u'7'] - 1].cells == u"７");
 
 const StandardRow* rowOf(char16_t c) {
-    const uint8_t i = kRowIndex.index[c];
+    const uint16_t i = kRowIndex.index[c];
     return i ? &kRowIndex.rows[i - 1] : nullptr;
 }
 
@@ -112,6 +112,7 @@ size_t StandardWriter::putBlanksDue(char16_t* cells, size_t size) {
 size_t StandardWriter::closeQuote(char16_t* cells, size_t size) {
     cells[size++] = kForeignQuoteClose;
     inQuote_ = false;
+    computer_ = false;
     quoteEnd_ = 0;
     run_ = Run::None;
     trailing_ = 0;
@@ -137,6 +138,14 @@ size_t StandardWriter::put(char16_t* cells, size_t size, size_t pos, std::u16str
             break;
     }
     size = putBlanksDue(cells, size);
+
+    if (computer_ && !row->computer.empty()) {
+        size = write(cells, size, row->computer);
+        // The code reads a period or comma as part of the number before it,
+        // so a letter a to j after them still takes its sign.
+        if (row->role != Role::Period && row->role != Role::Comma) run_ = Run::None;
+        return size;
+    }
 
     switch (row->role) {
         case Role::Digit:
@@ -207,10 +216,20 @@ size_t StandardWriter::put(char16_t* cells, size_t size, size_t pos, std::u16str
         case Role::Symbol:
             if (row->cells.empty()) break;
             size = write(cells, size, row->cells);
+            if (!inQuote_) pending_ = row->blanksAfter;
+            run_ = Run::None;
+            return size;
+        case Role::Apart:
+            if (pos > 0 && roleAt(pos - 1) != Role::Blank && size > 0 && cells[size - 1] != kBlank)
+                cells[size++] = kBlank;
+            size = write(cells, size, row->cells);
+            if (!inQuote_) pending_ = row->blanksAfter;
             run_ = Run::None;
             return size;
         case Role::QuoteOpen:
             cells[size++] = kForeignQuoteOpen;
+            // The capital sign before the mark opens the computer-braille code.
+            computer_ = pos > 0 && line_[pos - 1] == u'\u2820';
             inQuote_ = true;
             quoteEnd_ = 0;
             run_ = Run::None;

@@ -39,7 +39,8 @@ enum class Role : uint8_t {
     Punctuation,   // written as its cells, followed by blanks within a line
     OpenBracket,   // written as its cells
     CloseBracket,  // written as its cells; takes the blanks of a 。 before it
-    Symbol,        // written as its cells, apart from the words on both sides
+    Symbol,        // written as its cells, and the blanks after it within a line
+    Apart,         // written as its cells with a blank on each side (an arrow)
     NumberSign,    // a number sign already written in the source (⠼)
     QuoteOpen,     // a foreign-quote mark already written in the source (⠦)
     QuoteClose,    // its closing mark (⠴)
@@ -52,12 +53,15 @@ struct StandardRow {
     std::u16string_view cells;  // what is written, where the role writes cells;
                                 // a bracket without cells is written as the basic notation does
     uint8_t blanksAfter = 0;    // the blanks that follow within a line
+    // What is written between the marks of the computer-braille code
+    // (⠠⠦ … ⠠⠴); empty: as elsewhere.
+    std::u16string_view computer = {};
 };
 
 // The letters, digits and word spaces are filled in by rule in the .cpp; these
 // are the characters that each have a row of their own.
 // clang-format off
-inline constexpr std::array<StandardRow, 54> kStandardRows{{
+inline constexpr auto kStandardRows = std::to_array<StandardRow>({
     // Punctuation and the blanks that follow it.
     {u'。', Role::Punctuation, u"。", 2},
     {u'、', Role::Punctuation, u"、", 1},
@@ -65,10 +69,10 @@ inline constexpr std::array<StandardRow, 54> kStandardRows{{
     {u'！', Role::Punctuation, u"！", 1},
     {u'!',  Role::Punctuation, u"！", 1},
     {u'？', Role::Question, u"？", 1},
-    {u'?',  Role::Question, u"？", 1},
-    {u'.',  Role::Period, u"", 0},
+    {u'?',  Role::Question, u"？", 1, u"⠐⠦"},
+    {u'.',  Role::Period, u"", 0, u"⠲"},
     {u'．', Role::Period, u"", 0},
-    {u',',  Role::Comma, u"", 0},
+    {u',',  Role::Comma, u"", 0, u"⠂"},
     {u'，', Role::Comma, u"", 0},
     {u'-',  Role::Hyphen, u"", 0},
     {u'－', Role::Hyphen, u"", 0},
@@ -86,12 +90,12 @@ inline constexpr std::array<StandardRow, 54> kStandardRows{{
     // Second parentheses: the other brackets and the quotation marks.
     {u'〔', Role::OpenBracket, u"始（", 0},
     {u'〕', Role::CloseBracket, u"）末", 0},
-    {u'[',  Role::OpenBracket, u"始（", 0},
-    {u']',  Role::CloseBracket, u"）末", 0},
+    {u'[',  Role::OpenBracket, u"始（", 0, u"⠷"},
+    {u']',  Role::CloseBracket, u"）末", 0, u"⠾"},
     {u'［', Role::OpenBracket, u"始（", 0},
     {u'］', Role::CloseBracket, u"）末", 0},
-    {u'{',  Role::OpenBracket, u"始（", 0},
-    {u'}',  Role::CloseBracket, u"）末", 0},
+    {u'{',  Role::OpenBracket, u"始（", 0, u"⠣"},
+    {u'}',  Role::CloseBracket, u"）末", 0, u"⠜"},
     {u'｛', Role::OpenBracket, u"始（", 0},
     {u'｝', Role::CloseBracket, u"）末", 0},
     {u'“',  Role::OpenBracket, u"始（", 0},
@@ -105,20 +109,75 @@ inline constexpr std::array<StandardRow, 54> kStandardRows{{
     {u'〝', Role::OpenBracket, u"始（", 0},
     {u'〟', Role::CloseBracket, u"）末", 0},
     // Symbols with cells of their own, apart from the words around them.
-    {u'%',  Role::Symbol, u"⠰⠏", 0},
+    {u'%',  Role::Symbol, u"⠰⠏", 0, u"⠻"},
     {u'％', Role::Symbol, u"⠰⠏", 0},
-    {u'&',  Role::Symbol, u"⠰⠯", 0},
+    {u'&',  Role::Symbol, u"⠰⠯", 0, u"⠯"},
     {u'＆', Role::Symbol, u"⠰⠯", 0},
-    {u'#',  Role::Symbol, u"⠰⠩", 0},
+    {u'#',  Role::Symbol, u"⠰⠩", 0, u"⠩"},
     {u'＃', Role::Symbol, u"⠰⠩", 0},
-    {u'@',  Role::Symbol, u"⠰⠪", 0},
+    {u'@',  Role::Symbol, u"⠰⠪", 0, u"⠪"},
     {u'＠', Role::Symbol, u"⠰⠪", 0},
+    // The signs of arithmetic; the asterisk and the reference mark with a
+    // blank after them.
+    {u'+',  Role::Symbol, u"⠢", 0, u"⠬"},
+    {u'＋', Role::Symbol, u"⠢", 0},
+    {u'=',  Role::Symbol, u"⠒⠒", 0, u"⠒⠒"},
+    {u'＝', Role::Symbol, u"⠒⠒", 0},
+    {u'<',  Role::Symbol, u"⠔⠔", 0, u"⠔⠔"},
+    {u'＜', Role::Symbol, u"⠔⠔", 0},
+    {u'>',  Role::Symbol, u"⠢⠢", 0, u"⠢⠢"},
+    {u'＞', Role::Symbol, u"⠢⠢", 0},
+    {u'*',  Role::Symbol, u"⠔⠔", 1, u"⠡"},
+    {u'＊', Role::Symbol, u"⠔⠔", 1},
+    {u'※', Role::Symbol, u"⠔⠔", 1},
+    {u'×', Role::Symbol, u"⠰⠡⠂", 0},
+    // Arrows, apart from the words on both sides.
+    {u'→', Role::Apart, u"⠒⠒⠕", 1},
+    {u'←', Role::Apart, u"⠪⠒⠒", 1},
+    // Marks drawn as figures: white, black and double.
+    {u'☆', Role::Symbol, u"⠰⠮⠂", 0}, {u'★', Role::Symbol, u"⠰⠮⠆", 0},
+    {u'○', Role::Symbol, u"⠠⠵⠂", 0}, {u'●', Role::Symbol, u"⠠⠵⠆", 0},
+    {u'◎', Role::Symbol, u"⠠⠵⠲", 0},
+    {u'□', Role::Symbol, u"⠠⠳⠂", 0}, {u'■', Role::Symbol, u"⠠⠳⠆", 0},
+    {u'△', Role::Symbol, u"⠠⠱⠂", 0}, {u'▲', Role::Symbol, u"⠠⠱⠆", 0},
+    {u'▽', Role::Symbol, u"⠰⠱⠂", 0}, {u'▼', Role::Symbol, u"⠰⠱⠆", 0},
+    {u'◇', Role::Symbol, u"⠨⠧⠂", 0}, {u'◆', Role::Symbol, u"⠨⠧⠆", 0},
+    // Signs only the computer-braille code gives cells of their own; elsewhere
+    // they are written as the basic notation does.
+    {u'/',  Role::Symbol, u"", 0, u"⠌"},
+    {u'\\', Role::Symbol, u"", 0, u"⠫"},
+    {u'~',  Role::Symbol, u"", 0, u"⠐⠉"},
+    {u'_',  Role::Symbol, u"", 0, u"⠐⠤"},
+    {u'$',  Role::Symbol, u"", 0, u"⠹"},
+    {u';',  Role::Symbol, u"", 0, u"⠆"},
+    // The small Greek letters.
+    {u'α', Role::Symbol, u"⠁"}, {u'β', Role::Symbol, u"⠃"}, {u'γ', Role::Symbol, u"⠛"},
+    {u'δ', Role::Symbol, u"⠙"}, {u'ε', Role::Symbol, u"⠑"}, {u'ζ', Role::Symbol, u"⠵"},
+    {u'η', Role::Symbol, u"⠱"}, {u'θ', Role::Symbol, u"⠹"}, {u'ι', Role::Symbol, u"⠊"},
+    {u'κ', Role::Symbol, u"⠅"}, {u'λ', Role::Symbol, u"⠇"}, {u'μ', Role::Symbol, u"⠍"},
+    {u'ν', Role::Symbol, u"⠝"}, {u'ξ', Role::Symbol, u"⠭"}, {u'ο', Role::Symbol, u"⠕"},
+    {u'π', Role::Symbol, u"⠏"}, {u'ρ', Role::Symbol, u"⠗"}, {u'σ', Role::Symbol, u"⠎"},
+    {u'ς', Role::Symbol, u"⠎"}, {u'τ', Role::Symbol, u"⠞"}, {u'υ', Role::Symbol, u"⠥"},
+    {u'φ', Role::Symbol, u"⠋"}, {u'χ', Role::Symbol, u"⠯"}, {u'ψ', Role::Symbol, u"⠽"},
+    {u'ω', Role::Symbol, u"⠺"},
+    // The small Cyrillic letters of Russian.
+    {u'а', Role::Symbol, u"⠁"}, {u'б', Role::Symbol, u"⠃"}, {u'в', Role::Symbol, u"⠺"},
+    {u'г', Role::Symbol, u"⠛"}, {u'д', Role::Symbol, u"⠙"}, {u'е', Role::Symbol, u"⠑"},
+    {u'ё', Role::Symbol, u"⠡"}, {u'ж', Role::Symbol, u"⠚"}, {u'з', Role::Symbol, u"⠵"},
+    {u'и', Role::Symbol, u"⠊"}, {u'й', Role::Symbol, u"⠯"}, {u'к', Role::Symbol, u"⠅"},
+    {u'л', Role::Symbol, u"⠇"}, {u'м', Role::Symbol, u"⠍"}, {u'н', Role::Symbol, u"⠝"},
+    {u'о', Role::Symbol, u"⠕"}, {u'п', Role::Symbol, u"⠏"}, {u'р', Role::Symbol, u"⠗"},
+    {u'с', Role::Symbol, u"⠎"}, {u'т', Role::Symbol, u"⠞"}, {u'у', Role::Symbol, u"⠥"},
+    {u'ф', Role::Symbol, u"⠋"}, {u'х', Role::Symbol, u"⠓"}, {u'ц', Role::Symbol, u"⠉"},
+    {u'ч', Role::Symbol, u"⠟"}, {u'ш', Role::Symbol, u"⠱"}, {u'щ', Role::Symbol, u"⠭"},
+    {u'ъ', Role::Symbol, u"⠷"}, {u'ы', Role::Symbol, u"⠮"}, {u'ь', Role::Symbol, u"⠾"},
+    {u'э', Role::Symbol, u"⠪"}, {u'ю', Role::Symbol, u"⠳"}, {u'я', Role::Symbol, u"⠫"},
     // Marks of the standard already written in braille in the source.
     {u'\u283C', Role::NumberSign, u"数", 0},
     {u'\u2826', Role::QuoteOpen, u"引", 0},
     {u'\u2834', Role::QuoteClose, u"用", 0},
     {u'ゔ', Role::VoicedU, u"", 0},
-}};
+});
 // clang-format on
 
 // The characters whose rows follow from a rule rather than a row each: the
@@ -228,6 +287,7 @@ class StandardWriter {
     Run run_ = Run::None;
     bool allCaps_ = false;      // the letter run is a word wholly in capitals
     bool inQuote_ = false;      // between foreign-quote marks
+    bool computer_ = false;     // and they are the computer-braille code's (⠠⠦ … ⠠⠴)
     size_t quoteEnd_ = 0;       // where a quote the writer opened closes; 0: none
     size_t unquotedUntil_ = 0;  // letters before this place start no quote
     uint8_t pending_ = 0;       // blanks due after the punctuation just written

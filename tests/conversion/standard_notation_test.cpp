@@ -103,20 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The brackets the basic tables lack: first parentheses, and the second
 // parentheses (dot 5 before, dot 2 after) for the others and the quotes.
-INSTANTIATE_TEST_SUITE_P(Brackets, StandardNotation,
-                         ::testing::Values(NotationCase{"Parentheses", u"(あ)", u"（あ）"},
-                                           NotationCase{"FullWidthParentheses", u"（あ）",
-                                                        u"（あ）"},
-                                           NotationCase{"Tortoise", u"〔あ〕", u"始（あ）末"},
-                                           NotationCase{"Square", u"[あ]", u"始（あ）末"},
-                                           NotationCase{"Braces", u"{あ}", u"始（あ）末"},
-                                           NotationCase{"DoubleQuotes", u"“あ”", u"始（あ）末"},
-                                           NotationCase{"SingleQuotes", u"‘あ’", u"始（あ）末"},
-                                           NotationCase{"Angle", u"《あ》", u"始（あ）末"},
-                                           NotationCase{"Kagi", u"「あ」", u"「あ」"},
-                                           NotationCase{"DoubleKagi", u"『あ』", u"開「あ」閉"},
+INSTANTIATE_TEST_SUITE_P(
+    Brackets, StandardNotation,
+    ::testing::Values(NotationCase{"Parentheses", u"(あ)", u"（あ）"},
+                      NotationCase{"FullWidthParentheses", u"（あ）", u"（あ）"},
+                      NotationCase{"Tortoise", u"〔あ〕", u"始（あ）末"},
+                      NotationCase{"Square", u"[あ]", u"始（あ）末"},
+                      NotationCase{"Braces", u"{あ}", u"始（あ）末"},
+                      NotationCase{"DoubleQuotes", u"“あ”", u"始（あ）末"},
+                      NotationCase{"SingleQuotes", u"‘あ’", u"始（あ）末"},
+                      NotationCase{"Angle", u"《あ》", u"始（あ）末"},
+                      NotationCase{"Kagi", u"「あ」", u"「あ」"},
+                      NotationCase{"DoubleKagi", u"『あ』", u"開「あ」閉"},
                       NotationCase{"DoubleKagiTakesTheBlanks", u"『あ。』と", u"開「あ。」閉と"}),
-                         caseName);
+    caseName);
 
 // Digits, the decimal point (dot 2) and the digit-group separator (dot 3)
 // from ordinary digits and '.' ','.
@@ -132,6 +132,51 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{"NumberSignInSource", u"21⠼2", u"数２１数２"},
                       NotationCase{"DecimalPointCell", u"３小１４", u"数３小１４"}),
     caseName);
+
+// 情報処理用点字 between ⠠⠦ and ⠠⠴: the signs of the computer-braille code;
+// a period or comma goes on with a number, so a to j after it take ⠰ again.
+// The foreign quote without the capital sign keeps the ordinary cells.
+INSTANTIATE_TEST_SUITE_P(
+    ComputerCode, StandardNotation,
+    ::testing::Values(NotationCase{"Path", u"⠠⠦c:\\tmp\\x⠠⠴", u"⠠引c⠐⠂⠫tmp⠫x⠠用"},
+                      NotationCase{"MailAddress", u"⠠⠦taro@mail.jp⠠⠴", u"⠠引taro⠪mail⠲jp⠠用"},
+                      NotationCase{"LetterAfterNumberAndPeriod", u"⠠⠦x1.ab⠠⠴", u"⠠引x数１⠲外ab⠠用"},
+                      NotationCase{"CommaInNumber", u"⠠⠦1,5⠠⠴", u"⠠引数１⠂５⠠用"},
+                      NotationCase{"Question", u"⠠⠦a?b⠠⠴", u"⠠引a⠐⠦b⠠用"},
+                      NotationCase{"Brackets", u"⠠⠦{[<>]}⠠⠴", u"⠠引⠣⠷⠔⠔⠢⠢⠾⠜⠠用"},
+                      NotationCase{"Signs", u"⠠⠦~_$;*+=%&#/⠠⠴", u"⠠引⠐⠉⠐⠤⠹⠆⠡⠬⠒⠒⠻⠯⠩⠌⠠用"},
+                      NotationCase{"ForeignQuoteKeepsItsCells", u"⠦a+b@c⠴", u"引a⠢b⠰⠪c用"},
+                      NotationCase{"EndsWithTheMarks", u"⠠⠦a⠠⠴　b/c", u"⠠引a⠠用　外b/外c"}),
+    caseName);
+
+// Marks the standard writes with cells of their own: figures, the signs of
+// arithmetic, the reference mark with a blank after it, arrows apart.
+INSTANTIATE_TEST_SUITE_P(
+    Symbols, StandardNotation,
+    ::testing::Values(NotationCase{"Stars", u"☆★", u"⠰⠮⠂⠰⠮⠆"},
+                      NotationCase{"Circles", u"○●◎", u"⠠⠵⠂⠠⠵⠆⠠⠵⠲"},
+                      NotationCase{"Squares", u"□■", u"⠠⠳⠂⠠⠳⠆"},
+                      NotationCase{"Triangles", u"△▲▽▼", u"⠠⠱⠂⠠⠱⠆⠰⠱⠂⠰⠱⠆"},
+                      NotationCase{"Diamonds", u"◇◆", u"⠨⠧⠂⠨⠧⠆"},
+                      NotationCase{"Cross", u"×", u"⠰⠡⠂"},
+                      NotationCase{"ReferenceMark", u"※あ", u"⠔⠔　あ"},
+                      NotationCase{"AsteriskAtLineEnd", u"あ*", u"あ⠔⠔"},
+                      NotationCase{"Arrow", u"あ→い", u"あ　⠒⠒⠕　い"},
+                      NotationCase{"ArrowBetweenBlanks", u"あ　→　い", u"あ　⠒⠒⠕　い"},
+                      NotationCase{"ArrowAtLineStart", u"←あ", u"⠪⠒⠒　あ"},
+                      NotationCase{"Arithmetic", u"1+2=3", u"数１⠢数２⠒⠒数３"},
+                      NotationCase{"Inequality", u"１<２>０", u"数１⠔⠔数２⠢⠢数０"},
+                      NotationCase{"PlusAfterWord", u"C++", u"外大C⠢⠢"}),
+    caseName);
+
+// Greek and Russian letters in their own alphabets' cells.
+INSTANTIATE_TEST_SUITE_P(ForeignAlphabets, StandardNotation,
+                         ::testing::Values(NotationCase{"Greek", u"αβγ", u"⠁⠃⠛"},
+                                           NotationCase{"GreekSigmas", u"σς", u"⠎⠎"},
+                                           NotationCase{"GreekBeforeKana", u"πは", u"⠏は"},
+                                           NotationCase{"Russian", u"щёлк", u"⠭⠡⠇⠅"},
+                                           NotationCase{"RussianWords", u"да　нет", u"⠙⠁　⠝⠑⠞"}),
+                         caseName);
 
 // ゔ is written as the basic notation spells it, う゛.
 INSTANTIATE_TEST_SUITE_P(VoicedU, StandardNotation,

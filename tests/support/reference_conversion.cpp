@@ -140,11 +140,12 @@ size_t phraseEnd(std::u16string_view line, size_t pos) {
 std::u16string standard(const std::vector<Unit>& units, std::u16string_view line) {
     enum class Last { Other, Number, Letter } last = Last::Other;
     std::u16string out;
-    bool quote = false, caps = false;
+    bool quote = false, caps = false, computer = false;
     size_t quoteEnd = 0, due = 0, blanks = 0;
     auto closeQuote = [&] {
         out += u'用';
         quote = false;
+        computer = false;
         quoteEnd = 0;
         last = Last::Other;
         blanks = 0;
@@ -170,6 +171,11 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
             (kana(line[u.pos - 1]) || (line[u.pos - 1] >= u'ァ' && line[u.pos - 1] <= u'ー'));
         std::u16string_view basicUnit = u.text;
         std::u16string spelt;
+        if (computer && !rowOf(c).computer.empty()) {
+            out += rowOf(c).computer;
+            if (role != Role::Period && role != Role::Comma) last = Last::Other;
+            continue;
+        }
         switch (role) {
             case Role::Digit:
                 if (last != Last::Number) out += u'数';
@@ -261,10 +267,20 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
             case Role::Symbol:
                 if (rowOf(c).cells.empty()) break;
                 out += rowOf(c).cells;
+                if (!quote) due = rowOf(c).blanksAfter;
+                last = Last::Other;
+                continue;
+            case Role::Apart:
+                if (u.pos > 0 && roleAt(line, u.pos - 1) != Role::Blank && !out.empty() &&
+                    out.back() != u'\u3000')
+                    out += u'\u3000';
+                out += rowOf(c).cells;
+                if (!quote) due = rowOf(c).blanksAfter;
                 last = Last::Other;
                 continue;
             case Role::QuoteOpen:
                 out += u'引';
+                computer = u.pos > 0 && line[u.pos - 1] == u'\u2820';
                 quote = true;
                 quoteEnd = 0;
                 last = Last::Other;
