@@ -119,7 +119,7 @@ size_t StandardWriter::closeQuote(char16_t* cells, size_t size) {
     return size;
 }
 
-size_t StandardWriter::put(char16_t* cells, size_t size, size_t pos, std::u16string_view unit) {
+size_t StandardWriter::putUnit(char16_t* cells, size_t size, size_t pos, std::u16string_view unit) {
     if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeQuote(cells, size);
     const StandardRow* row = rowOf(unit[0]);
     // Units of two or more characters are kana with what joined them.
@@ -342,6 +342,7 @@ size_t StandardWriter::quotedPhraseEnd(size_t pos) {
 
 size_t StandardWriter::finish(char16_t* cells, size_t size) {
     if (quoteEnd_ != 0) size = closeQuote(cells, size);
+    updateBusy();
     return size;
 }
 

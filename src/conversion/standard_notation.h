@@ -225,21 +225,20 @@ class StandardWriter {
     StandardWriter(std::u16string_view line, BasicWriter basic) : line_(line), basic_(basic) {}
 
     // The unit begins at `pos` in the line.
-    size_t put(char16_t* cells, size_t size, size_t pos, std::u16string_view unit);
+    size_t put(char16_t* cells, size_t size, size_t pos, std::u16string_view unit) {
+        size = putUnit(cells, size, pos, unit);
+        updateBusy();
+        return size;
+    }
 
     // The most common units, written inline by the line's conversion.
     // Whether a unit of this one character is written exactly as the basic
     // notation writes it, with nothing before it: most of a text's kana.
     // (Blanks are due only while fewer have followed the punctuation.)
-    bool passesThrough(char16_t c) const {
-        return run_ == Run::None && pending_ <= trailing_ && quoteEnd_ == 0 &&
-               !((kRowBits[c / 64] >> (c % 64)) & 1);
-    }
+    bool passesThrough(char16_t c) const { return !busy_ && !((kRowBits[c / 64] >> (c % 64)) & 1); }
     // The same for a unit of kana with the small kana or ゛ that joined it:
     // only ゔ among their first characters has a rule.
-    bool passesThroughJoined(char16_t first) const {
-        return run_ == Run::None && pending_ <= trailing_ && quoteEnd_ == 0 && first != u'ゔ';
-    }
+    bool passesThroughJoined(char16_t first) const { return !busy_ && first != u'ゔ'; }
     // An ASCII letter that goes on with a run of letters.
     bool continuesLetters(char16_t c) const {
         return run_ == Run::Letter && quoteEnd_ == 0 &&
@@ -256,6 +255,7 @@ class StandardWriter {
         cells[size++] = u'\u3000';
         if (trailing_ < 255) ++trailing_;
         run_ = Run::None;
+        updateBusy();
         return size;
     }
     // A full-width digit with no blanks due and no quote to close.
@@ -266,6 +266,7 @@ class StandardWriter {
         if (run_ != Run::Number) cells[size++] = u'数';
         cells[size++] = digit;
         run_ = Run::Number;
+        busy_ = true;
         return size;
     }
     // After the last unit: closes a foreign quote the writer opened.
@@ -274,6 +275,10 @@ class StandardWriter {
   private:
     enum class Run : uint8_t { None, Number, Letter };
 
+    size_t putUnit(char16_t* cells, size_t size, size_t pos, std::u16string_view unit);
+    // Most characters pass the inline test, so its three conditions are
+    // kept in one flag, set again after whatever may change them.
+    void updateBusy() { busy_ = run_ != Run::None || pending_ > trailing_ || quoteEnd_ != 0; }
     size_t putBasic(char16_t* cells, size_t size, std::u16string_view unit);
     size_t putLetter(char16_t* cells, size_t size, size_t pos, char16_t letter);
     size_t putBlanksDue(char16_t* cells, size_t size);
@@ -285,6 +290,7 @@ class StandardWriter {
     std::u16string_view line_;
     BasicWriter basic_;
     Run run_ = Run::None;
+    bool busy_ = false;         // a run, blanks due or a quote to close: no unit passes inline
     bool allCaps_ = false;      // the letter run is a word wholly in capitals
     bool inQuote_ = false;      // between foreign-quote marks
     bool computer_ = false;     // and they are the computer-braille code's (⠠⠦ … ⠠⠴)
