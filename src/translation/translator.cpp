@@ -494,6 +494,26 @@ size_t quotedLatin(const std::vector<Piece>& pieces, size_t i, std::vector<Word>
     return taken;
 }
 
+// ふこーにして, わかくして, それだからして, みるべくして: する's し with て
+// after に, から or an adverbial form works as a particle and attaches.
+void particleShite(std::vector<Word>& words) {
+    for (size_t k = 1; k + 1 < words.size(); ++k) {
+        Word& w = words[k];
+        const Word& before = words[k - 1];
+        const Word& next = words[k + 1];
+        if (w.base != u"する" || w.text != u"し" || !startsWith(w.pos, u"動詞,自立") ||
+            next.base != u"て" || !startsWith(next.pos, u"助詞,接続助詞"))
+            continue;
+        const bool adverbial = w.conj.find(u"連用") != std::u16string_view::npos &&
+                               before.conj.find(u"連用") != std::u16string_view::npos &&
+                               (startsWith(before.pos, u"形容詞") ||
+                                (startsWith(before.pos, u"助動詞") && before.base == u"べし"));
+        if ((startsWith(before.pos, u"助詞,格助詞") && before.base == u"に") ||
+            (startsWith(before.pos, u"助詞,接続助詞") && before.base == u"から") || adverbial)
+            w.pos = u"助詞,格助詞,連語";
+    }
+}
+
 std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) {
     std::vector<Word> words;
     words.reserve(pieces.size());
@@ -606,6 +626,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         }
         ++i;
     }
+    particleShite(words);
     return words;
 }
 

@@ -63,6 +63,11 @@ TEST(Translator, DividesASentenceIntoUnits) {
         {"the stem of you-da attaches", u"雨のようだ", u"あめのよーだ"},
         {"koto after desu is a particle", u"きれいですこと", u"きれいですこと"},
         {"kudasai after a noun stands apart", u"お待ちください", u"おまち　ください"},
+        {"shite after ni works as a particle", u"幸いにして", u"さいわいにして"},
+        {"shite after an adjective's adverbial form", u"若くして死んだ", u"わかくして　しんだ"},
+        {"shite after kara", u"子供だからして", u"こどもだからして"},
+        {"shite after beku", u"知るべくして知った", u"しるべくして　しった"},
+        {"shite after to is the verb", u"友としている", u"ともと　して　いる"},
         {"a small vowel the analyser cut off goes on", u"なんだよぉ", u"なんだよお"},
     };
     for (const Row& r : rows) {
