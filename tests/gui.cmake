@@ -18,4 +18,7 @@ gtest_discover_tests(gui_tests
 find_program(XVFB_RUN xvfb-run REQUIRED)
 add_test(NAME gui_tests.WindowActivationOnX11
   COMMAND ${XVFB_RUN} -a $<TARGET_FILE:gui_tests> --gtest_filter=WindowActivation*)
-set_tests_properties(gui_tests.WindowActivationOnX11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The tests that start an X server of their own take turns: two servers
+# starting at once can pick the same display number.
+set_tests_properties(gui_tests.WindowActivationOnX11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb"
+                     RESOURCE_LOCK x_server)
