@@ -68,6 +68,10 @@ TEST(Translator, DividesASentenceIntoUnits) {
         {"shite after kara", u"子供だからして", u"こどもだからして"},
         {"shite after beku", u"知るべくして知った", u"しるべくして　しった"},
         {"shite after to is the verb", u"友としている", u"ともと　して　いる"},
+        {"a word with nai fused in is one word", u"隈なく探す", u"くまなく　さがす"},
+        {"a noun with nashi fused in", u"底なしの沼", u"そこなしの　ぬま"},
+        {"dutsu is written zutsu", u"二つづつ", u"ふたつずつ"},
+        {"a u that is no long vowel stays", u"閏年", u"うるうどし"},
         {"a small vowel the analyser cut off goes on", u"なんだよぉ", u"なんだよお"},
     };
     for (const Row& r : rows) {
