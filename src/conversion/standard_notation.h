@@ -201,6 +201,15 @@ constexpr RowBits buildRowBits() {
 
 inline constexpr RowBits kRowBits = buildRowBits();
 
+// The same a byte each, for the test of every character of a line.
+constexpr std::array<bool, 0x10000> buildRowFlags() {
+    std::array<bool, 0x10000> flags{};
+    for (uint32_t c = 0; c < 0x10000; ++c) flags[c] = (kRowBits[c / 64] >> (c % 64)) & 1;
+    return flags;
+}
+
+inline constexpr std::array<bool, 0x10000> kRowFlags = buildRowFlags();
+
 // The kana cells that read as digits right after a number: the あ row and
 // the ら row. The connecting sign goes between.
 inline constexpr std::u16string_view kDigitLikeKana = u"あいうえおらりるれろ";
@@ -235,7 +244,7 @@ class StandardWriter {
     // Whether a unit of this one character is written exactly as the basic
     // notation writes it, with nothing before it: most of a text's kana.
     // (Blanks are due only while fewer have followed the punctuation.)
-    bool passesThrough(char16_t c) const { return !busy_ && !((kRowBits[c / 64] >> (c % 64)) & 1); }
+    bool passesThrough(char16_t c) const { return !busy_ && !kRowFlags[c]; }
     // The same for a unit of kana with the small kana or ゛ that joined it:
     // only ゔ among their first characters has a rule.
     bool passesThroughJoined(char16_t first) const { return !busy_ && first != u'ゔ'; }
