@@ -20,10 +20,9 @@ translation::Translator& translator() {
 }
 
 // The characters the conversion's tables know, which the stage writes: kana,
-// digits, letters, the punctuation, and the braille cells of the signs it
-// writes itself (the number sign, the foreign and computer quotes).
+// digits, letters and the punctuation; never a braille cell, which the
+// document's code page cannot hold.
 bool inAlphabet(char16_t c) {
-    if (c == u'\u283C' || c == u'\u2826' || c == u'\u2834' || c == u'\u2820') return true;
     constexpr std::u16string_view kMarks = u"ー\u3000、。「」（）『』・…？！～《》＿\u309B";
     return (c >= u'ぁ' && c <= u'ゖ') || (c >= u'０' && c <= u'９') || (c >= u'a' && c <= u'z') ||
            (c >= u'A' && c <= u'Z') || kMarks.find(c) != std::u16string_view::npos;

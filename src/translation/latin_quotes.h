@@ -11,10 +11,14 @@ namespace morisora::translation {
 
 enum class LatinQuote : uint8_t { None, Foreign, Computer };
 
-inline constexpr std::u16string_view kForeignQuoteOpen = u"\u2826";
-inline constexpr std::u16string_view kForeignQuoteClose = u"\u2834";
-inline constexpr std::u16string_view kComputerQuoteOpen = u"\u2820\u2826";
-inline constexpr std::u16string_view kComputerQuoteClose = u"\u2820\u2834";
+// The marks themselves are braille cells, which the document's code page
+// cannot hold: F5 would turn them into "?". So the stage keeps such a run
+// together as one word and writes no marks; the standard notation of the
+// conversion writes the foreign-quote marks around Latin text with blanks.
+inline constexpr std::u16string_view kForeignQuoteOpen = u"";
+inline constexpr std::u16string_view kForeignQuoteClose = u"";
+inline constexpr std::u16string_view kComputerQuoteOpen = u"";
+inline constexpr std::u16string_view kComputerQuoteClose = u"";
 
 // A character of Latin text: ASCII or full-width, but not a blank or a parenthesis.
 bool isLatinTextChar(char16_t c);

@@ -135,10 +135,10 @@ std::optional<std::u16string> writeNumbers(std::u16string_view numerals) {
             const auto last = writeNumber(part.substr(part.size() - 1));
             const auto ones = numeralValue(part[part.size() - 2]);
             if (first && last && ones && *ones < 10 && *numeralValue(part.back()) < 10)
-                written = *first + kNumberSign + *last;
+                written = *first + kNumbersApart + *last;
         }
         if (!written) return std::nullopt;
-        if (!out.empty()) out += kNumberSign;
+        if (!out.empty()) out += kNumbersApart;
         out += *written;
         if (sign == std::u16string_view::npos) return out;
         numerals.remove_prefix(sign + 1);

@@ -16,10 +16,15 @@ bool isNumeral(std::u16string_view surface);
 // nullopt when the run is no number (a 万 with no digit before it).
 std::optional<std::u16string> writeNumber(std::u16string_view numerals);
 
-// The number sign, written between numbers that stand side by side with no
-// blank: an approximate number (二十一二 → ２１⠼２, twenty-one or -two) and
-// numbers listed with 中点 (七・五・三 → ７⠼５⠼３).
+// Marks, inside a run of numerals, where one of numbers that stand side by
+// side ends: an approximate number (二十一二, twenty-one or -two) and numbers
+// listed with 中点 (七・五・三).
 inline constexpr char16_t kNumberSign = u'\u283C';
+
+// What the stage writes between such numbers. Braille writes a second number
+// sign there, but a braille cell cannot go through the document's code page;
+// with 中点 between them F5 gives each number its own number sign.
+inline constexpr char16_t kNumbersApart = u'・';
 
 // A run of numerals in which kNumberSign marks where a listed number ends,
 // written as writeNumber writes each, an approximate pair apart by the sign.

@@ -76,9 +76,9 @@ TEST(TranslationNumbers, WordsThatBeginWithANumeral) {
 }
 
 TEST(TranslationNumbers, NumbersSideBySide) {
-    EXPECT_EQ(writeNumbers(u"三十四五"), u"３４\u283C５");
-    EXPECT_EQ(writeNumbers(u"一\u283C二"), u"１\u283C２");
-    EXPECT_EQ(writeNumbers(u"二〇\u283C三十"), u"２０\u283C３０");
+    EXPECT_EQ(writeNumbers(u"三十四五"), u"３４・５");
+    EXPECT_EQ(writeNumbers(u"一\u283C二"), u"１・２");
+    EXPECT_EQ(writeNumbers(u"二〇\u283C三十"), u"２０・３０");
     EXPECT_EQ(writeNumbers(u"三百五十"), u"３５０");
     EXPECT_EQ(writeNumbers(u"百千"), std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
+#include "text/cp932.h"
 #include "text/utf8.h"
 #include "translation/mecab_analyser.h"
 
@@ -37,19 +38,34 @@ TEST(Translator, OrdinarySentences) {
         {"a long run of letters", u"abcdefghijklmnopqrstuvwxyzabcdefghijklmn",
          u"abcdefghijklmnopqrstuvwxyzabcdefghijklmn"},
         {"a demonstrative word of the dictionary", u"そのまま", u"そのまま"},
-        {"an address in the quote of computer text", u"メールはinfo@example.jpへ",
-         u"めーるわ　\u2820\u2826info@example.jp\u2820\u2834　え"},
-        {"a foreign phrase in the foreign quote", u"Good morningと言った",
-         u"\u2826Good\u3000morning\u2834　と　いった"},
+        {"an address kept whole", u"メールはinfo@example.jpへ",
+         u"めーるわ　info@example.jp　え"},
+        {"a foreign phrase kept as letters", u"Good morningと言った",
+         u"Good\u3000morning　と　いった"},
         {"No. apart from its number", u"No.5", u"No.　５"},
-        {"numbers listed with a middle dot", u"一・二年生", u"１\u283C２ねんせい"},
-        {"an approximate number", u"三十四五人", u"３４\u283C５にん"},
+        {"numbers listed with a middle dot", u"一・二年生", u"１・２ねんせい"},
+        {"an approximate number", u"三十四五人", u"３４・５にん"},
         {"a Cyrillic word stands apart", u"日本語とМосква", u"にほんごと　Москва"},
         {"a polygon in the reading of its parts", u"三角形", u"３かくけい"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
+// What F6 writes is saved and converted through code page 932: a sign the
+// stage wrote as a braille cell would come out of F5 as "?".
+TEST(Translator, WritesOnlyWhatTheDocumentsCodePageHolds) {
+    static Translator translator(MORISORA_DICTIONARY_DIR);
+    const std::u16string_view texts[] = {
+        u"メールはinfo@example.jpへ", u"C:\\Users", u"Good morning, Mr. Smith",
+        u"U.S.A.と80's", u"一・二年生", u"三十四五人", u"二十一二", u"七・五・三",
+    };
+    for (const auto text : texts) {
+        const auto kana = translator.translate(text);
+        SCOPED_TRACE(text::toUtf8(kana));
+        EXPECT_EQ(text::cp932Losses(kana).count, 0u);
     }
 }
 
