@@ -514,6 +514,53 @@ void particleShite(std::vector<Word>& words) {
     }
 }
 
+// Before an adjective's u-onbin the kana takes the long vowel: き → きゅー,
+// か → こー, く → くー; false where no rule fits.
+bool lengthenBeforeU(std::u16string& stem) {
+    constexpr std::u16string_view kARow = u"かがさざただなはばぱまやらわ";
+    constexpr std::u16string_view kORow = u"こごそぞとどのほぼぽもよろお";
+    if (stem.empty()) return false;
+    const char16_t last = stem.back();
+    const char v = vowelOf(last);
+    if (v == 'i' && last != u'い')
+        stem += u'ゅ';
+    else if (const size_t a = kARow.find(last); a != std::u16string_view::npos)
+        stem.back() = kORow[a];
+    else if (v != 'o' && v != 'u')
+        return false;
+    return true;
+}
+
+// The u-onbin. A verb of the わ row the analyser reads as plain before た
+// and たり: すうたり → すーたり. An adjective's before ございます, or its stem
+// before う: おおきう → おおきゅー, たかう → たこー.
+void spellUOnbin(std::vector<Word>& words) {
+    for (size_t k = 0; k + 1 < words.size(); ++k) {
+        Word& w = words[k];
+        Word& next = words[k + 1];
+        if (w.text.size() < 2) continue;
+        if (startsWith(w.pos, u"動詞") && w.conj.find(u"五段・ワ行") != std::u16string_view::npos &&
+            w.conj.find(u"基本形") != std::u16string_view::npos && w.text.back() == u'う' &&
+            (next.base == u"た" || next.base == u"たり")) {
+            const char v = vowelOf(w.text[w.text.size() - 2]);
+            if (v == 'o' || v == 'u') w.text.back() = kLongVowel;
+        } else if (startsWith(w.pos, u"形容詞") &&
+                   w.conj.find(u"連用ゴザイ接続") != std::u16string_view::npos &&
+                   w.text.back() == u'う') {
+            std::u16string stem = w.text.substr(0, w.text.size() - 1);
+            if (!lengthenBeforeU(stem)) continue;
+            w.text = stem + kLongVowel;
+            w.morae = moraCount(w.text);
+        } else if (startsWith(w.pos, u"形容詞") &&
+                   w.conj.find(u"ガル接続") != std::u16string_view::npos &&
+                   startsWith(next.pos, u"助動詞") && next.base == u"う") {
+            if (!lengthenBeforeU(w.text)) continue;
+            next.text = std::u16string(1, kLongVowel);
+            w.morae = moraCount(w.text);
+        }
+    }
+}
+
 std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) {
     std::vector<Word> words;
     words.reserve(pieces.size());
@@ -627,6 +674,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         ++i;
     }
     particleShite(words);
+    spellUOnbin(words);
     return words;
 }
 

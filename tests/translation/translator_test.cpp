@@ -88,6 +88,9 @@ TEST(Translator, DividesASentenceIntoUnits) {
         {"a noun with nashi fused in", u"底なしの沼", u"そこなしの　ぬま"},
         {"dutsu is written zutsu", u"二つづつ", u"ふたつずつ"},
         {"a u that is no long vowel stays", u"閏年", u"うるうどし"},
+        {"a verb's u-onbin before tari", u"吸うたり", u"すーたり"},
+        {"an adjective's u-onbin after the i row", u"美しう", u"うつくしゅー"},
+        {"an adjective's u-onbin after the a row", u"高うございます", u"たこー　ございます"},
         {"a small vowel the analyser cut off goes on", u"なんだよぉ", u"なんだよお"},
     };
     for (const Row& r : rows) {
