@@ -226,15 +226,18 @@ Word partWord(const Piece& p, const Morpheme& part) {
 
 // A compound noun that the dictionary holds whole is divided where both
 // sides are nouns of their own whose readings make the whole one's: three
-// kanji or more (天気予報, 南半球), the mora rule then deciding the blank; or
-// a loanword of two (アイス クリーム), whose parts always stand apart.
+// kanji or more (天気予報, 南半球), the mora rule then deciding the blank. A
+// loanword the dictionary holds whole stays whole: many single words merely
+// spell two shorter ones (ダイヤ＋モンド), and nothing in the dictionary tells
+// them from real compounds, which our user dictionary gives in parts
+// (アイス:クリーム). Only a run of katakana the dictionary does not know is
+// divided into two loanwords (ラズベリー パイ), whose parts always stand apart.
 bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
-    const bool kanji = m.surface.size() >= 3 && allKanji(m.surface);
-    const bool loanword = m.surface.size() >= 4 && allKatakana(m.surface);
+    const bool kanji = m.surface.size() >= 3 && allKanji(m.surface) && !m.reading.empty();
+    const bool loanword = m.surface.size() >= 4 && allKatakana(m.surface) && m.reading.empty();
     if ((!kanji && !loanword) || !startsWith(m.pos, u"名詞") || startsWith(m.pos, u"名詞,接尾") ||
-        startsWith(m.pos, u"名詞,数") || m.reading.empty() ||
-        m.reading.find(u':') != std::u16string::npos)
+        startsWith(m.pos, u"名詞,数") || m.reading.find(u':') != std::u16string::npos)
         return false;
     std::vector<Morpheme> left, right;
     const size_t n = m.surface.size();
@@ -256,7 +259,7 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
              startsWith(left[0].pos, u"名詞,固有名詞") ||
              startsWith(right[0].pos, u"名詞,固有名詞")))
             continue;
-        if (left[0].reading + right[0].reading != m.reading) continue;
+        if (kanji && left[0].reading + right[0].reading != m.reading) continue;
         // A short part would join its neighbour anyway, and as a word of its
         // own it would wrongly decide the blank before the compound (きい
         // だいなごん, not きいだい　なごん): such a compound stays whole.

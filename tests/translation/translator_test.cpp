@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 #include "text/cp932.h"
 #include "text/utf8.h"
+#include "translation/kana.h"
 #include "translation/mecab_analyser.h"
 
 namespace morisora::translation {
@@ -109,6 +110,7 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"four kanji as two two-kanji words", u"臨機応変", u"りんき　おーへん"},
         {"a voiced join keeps one word", u"株式会社", u"かぶしきがいしゃ"},
         {"a loanword of two loanwords", u"バスケットボール", u"ばすけっと　ぼーる"},
+        {"a loanword compound and its neighbour", u"コントロールパネル", u"こんとろーる　ぱねる"},
         {"a loanword of words with long vowels", u"スーパーマーケット", u"すーぱー　まーけっと"},
         {"a loanword of three loanwords", u"オールスターゲーム", u"おーる　すたー　げーむ"},
         {"a loanword that is no compound", u"コミュニケーション", u"こみゅにけーしょん"},
@@ -116,6 +118,62 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
+        EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
+// Single loanwords that merely spell shorter ones stay whole; compounds of
+// loanwords divide where the dictionary or our user dictionary has their
+// parts, each part of three morae or more standing apart.
+TEST(Translator, DividesLoanwordsOnlyIntoTheirOwnParts) {
+    const std::u16string_view whole[] = {
+        u"ダイヤモンド", u"インターナショナル", u"コントロール",       u"アルミニウム",
+        u"チョコレート", u"エレベーター",       u"カレンダー",         u"パイナップル",
+        u"ハンバーガー", u"コンピューター",     u"アナウンサー",       u"カーネーション",
+        u"オーケストラ", u"カタログ",           u"ボランティア",       u"スパゲッティ",
+        u"アスパラガス", u"プラスチック",       u"キャラクター",       u"スケジュール",
+        u"レストラン",   u"パスポート",         u"コミュニケーション", u"サンドイッチ",
+        u"シャンプー",   u"トランペット",       u"マヨネーズ",         u"カフェテリア",
+        u"オリンピック", u"ペンギン",           u"ダンボール",         u"ロマンチック",
+        u"ドラマチック", u"カーテン",           u"パンフレット",       u"インタビュー",
+        u"テレビジョン", u"ヘリコプター",       u"コンクリート",       u"ステンレス",
+        u"シンフォニー", u"ホームラン",         u"アイロン",
+    };
+    for (std::u16string_view w : whole) {
+        SCOPED_TRACE(text::toUtf8(w));
+        EXPECT_EQ(translated(w), text::toUtf8(toHiragana(w)));
+    }
+    struct Row {
+        std::u16string_view text, kana;
+    };
+    const Row divided[] = {
+        {u"アイスクリーム", u"あいす　くりーむ"},
+        {u"キャッチボール", u"きゃっち　ぼーる"},
+        {u"オレンジジュース", u"おれんじ　じゅーす"},
+        {u"コントロールパネル", u"こんとろーる　ぱねる"},
+        {u"スーパーマーケット", u"すーぱー　まーけっと"},
+        {u"ソフトクリーム", u"そふと　くりーむ"},
+        {u"ショートケーキ", u"しょーと　けーき"},
+        {u"チーズケーキ", u"ちーず　けーき"},
+        {u"バレーボール", u"ばれー　ぼーる"},
+        {u"ハンドバッグ", u"はんど　ばっぐ"},
+        {u"テーブルクロス", u"てーぶる　くろす"},
+        {u"ガソリンスタンド", u"がそりん　すたんど"},
+        {u"ビデオカメラ", u"びでお　かめら"},
+        {u"シャープペンシル", u"しゃーぷ　ぺんしる"},
+        {u"ホームページ", u"ほーむ　ぺーじ"},
+        {u"ポテトチップス", u"ぽてと　ちっぷす"},
+        {u"クリスマスツリー", u"くりすます　つりー"},
+        {u"メールアドレス", u"めーる　あどれす"},
+        {u"トイレットペーパー", u"といれっと　ぺーぱー"},
+        {u"クレジットカード", u"くれじっと　かーど"},
+        {u"テレビゲーム", u"てれび　げーむ"},
+        {u"ジェットコースター", u"じぇっと　こーすたー"},
+        {u"インターネット", u"いんたー　ねっと"},
+        {u"フィードバック", u"ふぃーど　ばっく"},
+    };
+    for (const Row& r : divided) {
+        SCOPED_TRACE(text::toUtf8(r.text));
         EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
     }
 }
