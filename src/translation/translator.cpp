@@ -359,6 +359,9 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
                 if (!wholeCountsNothing && numeralWordsOf(p, surface, kana, k > 0, words)) continue;
                 Word w = kanaWord(p, std::move(kana), surface);
                 w.compoundPart = k > 0;
+                // The parts of a phrase the dictionary holds whole (そう:いう,
+                // どう:して) are words of their own: no mora rule joins them.
+                w.apart = k > 0 && !startsWith(m.pos, u"名詞");
                 words.push_back(std::move(w));
             }
             return;

@@ -92,6 +92,8 @@ TEST(Translator, DividesASentenceIntoUnits) {
         {"a verb's u-onbin before tari", u"吸うたり", u"すーたり"},
         {"an adjective's u-onbin after the i row", u"美しう", u"うつくしゅー"},
         {"an adjective's u-onbin after the a row", u"高うございます", u"たこー　ございます"},
+        {"a demonstrative and iu stand apart", u"ああいう人", u"ああ　いう　ひと"},
+        {"dou and shite stand apart", u"どうして行くの", u"どー　して　いくの"},
         {"a small vowel the analyser cut off goes on", u"なんだよぉ", u"なんだよお"},
     };
     for (const Row& r : rows) {
