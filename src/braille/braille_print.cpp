@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/printer_settings.h"
 #include "platform/qt_printer_surface.h"
+#include "platform/settings.h"
 
 namespace morisora::braille {
 
@@ -23,7 +24,12 @@ std::optional<layout::PictureExtent> cellPictureExtent(const std::filesystem::pa
 layout::PrintOutcome printBrailleOn(layout::PrinterSurface& printer,
                                     const std::vector<std::u16string>& document,
                                     std::vector<std::filesystem::path>& lstPrint) {
-    return layout::PrintBraille(printer, document, printImageSet(), lstPrint, cellPictureExtent);
+    // At real size the pictures are painted larger than the screen's, so the
+    // largest set keeps the dots round on paper.
+    const bool real = platform::readRealSizePrint();
+    return layout::PrintBraille(printer, document, printImageSet(real ? layout::kMaxScale : 1),
+                                lstPrint, cellPictureExtent,
+                                real ? layout::PrintSize::Real : layout::PrintSize::Picture);
 }
 
 void PrintBraille(const std::vector<std::u16string>& document,

@@ -20,7 +20,9 @@ layout::PrintOutcome printBrailleOn(layout::PrinterSurface& printer,
                                     std::vector<std::filesystem::path>& lstPrint);
 
 // The whole braille document (lstCompText, from line 0) on the current
-// printer, mirrored, 19 lines to a page. `lstPrint` holds the pictures about
+// printer, mirrored, 19 lines to a page; at paper braille's dimensions when
+// the user chose 実寸の点字で印刷, with a warning instead of a printout when the
+// lines or the page do not fit the paper. `lstPrint` holds the pictures about
 // to be printed and is empty again afterwards. A cell without a picture shows
 // "対応していない文字が入力されています", a printer that fails shows why; either
 // way the document is aborted and nothing of it is printed.

@@ -18,6 +18,7 @@
 #include "platform/loaded_windows.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
+#include "platform/settings.h"
 #include "platform/twips.h"
 #include "printing/printing_commands.h"
 
@@ -111,6 +112,13 @@ void frmTenji::buildMenus() {
     mnuPrint = addItem(mnuFile, "mnuPrint", QStringLiteral("点字文書の印刷(&P)..."));
     mnuEmboss = addItem(mnuFile, "mnuEmboss", QStringLiteral("点字プリンタへ出力(&B)..."));
     mnuPageStyle = addItem(mnuFile, "mnuPageStyle", QStringLiteral("プリンタの設定(&S)..."));
+    // Beside the setup, as the printer's choices are: the dialog itself is the
+    // platform's own and takes no items of ours.
+    mnuRealSize = addItem(mnuFile, "mnuRealSize", QStringLiteral("実寸の点字で印刷"));
+    mnuRealSize->setCheckable(true);
+    mnuRealSize->setChecked(platform::readRealSizePrint());
+    connect(mnuRealSize, &QAction::toggled, this,
+            [](bool on) { platform::writeRealSizePrint(on); });
     mnuFile->addSeparator();
     mnuToKana = addItem(mnuFile, "mnuToKana", QStringLiteral("かなに戻す(&T)"));
     mnuFile->addSeparator();

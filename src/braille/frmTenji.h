@@ -61,6 +61,7 @@ class frmTenji : public platform::MdiChild {
     QAction* mnuPrint;  // shown only in the print view
     QAction* mnuEmboss;
     QAction* mnuPageStyle;
+    QAction* mnuRealSize;  // checked: the printout's cells at paper braille's dimensions
     QAction* mnuToKana;
     QAction* mnuExit;
     QMenu* mnuView;

@@ -126,7 +126,8 @@ bool drawPage(const std::vector<std::u16string>& document, const std::filesystem
 
 bool printDocument(const std::vector<std::u16string>& document,
                    const std::filesystem::path& imageSet, double printableWidth,
-                   std::vector<std::filesystem::path>& paths, CellCanvas& canvas) {
+                   std::vector<std::filesystem::path>& paths, CellCanvas& canvas,
+                   const PaperGeometry& geometry) {
     const int32_t start = roundHalfEven(printableWidth - kPaperRightMargin);
     int32_t x = start;
     int32_t y = kPaperTop;
@@ -144,17 +145,17 @@ bool printDocument(const std::vector<std::u16string>& document,
                 paths.clear();
                 return false;
             }
-            last = *size;
+            last = geometry.picture.value_or(*size);
             if (pageDue) {
                 canvas.newPage();
                 pageDue = false;
             }
             canvas.paint(x, y, last);
-            x = roundHalfEven(x - 1.5 * last.width);
+            x = roundHalfEven(x - (geometry.cellStepWidths * last.width + geometry.cellStepTwips));
         }
         paths.clear();
         x = start;
-        y = roundHalfEven(y + 2.0 * last.height);
+        y = roundHalfEven(y + geometry.lineStepHeights * last.height + geometry.lineStepTwips);
         if (++lineOfPage == kLinesOnPaper + 1) {
             lineOfPage = 1;
             y = kPaperTop;

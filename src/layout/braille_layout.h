@@ -79,10 +79,22 @@ inline constexpr int kLinesOnPaper = 19;
 inline constexpr int32_t kPaperTop = 2600;
 inline constexpr int32_t kPaperRightMargin = 1020;
 
+// The sizes of the cells on paper, in twips. A step is so many times the
+// painted picture's width (height) plus a fixed length, so the same walk serves
+// the picture-relative printout and one at fixed braille dimensions.
+struct PaperGeometry {
+    std::optional<PictureSize> picture;  // the painted size; nullopt: each picture's own
+    double cellStepWidths = 1.5;
+    int32_t cellStepTwips = 0;
+    double lineStepHeights = 2.0;
+    int32_t lineStepTwips = 0;
+};
+
 // The whole document on paper, mirrored (right to left), 19 lines a page.
 // Returns false when a picture cannot be loaded; nothing after it is painted.
 bool printDocument(const std::vector<std::u16string>& document,
                    const std::filesystem::path& imageSet, double printableWidth,
-                   std::vector<std::filesystem::path>& paths, CellCanvas& canvas);
+                   std::vector<std::filesystem::path>& paths, CellCanvas& canvas,
+                   const PaperGeometry& geometry = {});
 
 }  // namespace morisora::layout

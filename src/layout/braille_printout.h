@@ -14,6 +14,28 @@
 namespace morisora::layout {
 
 inline constexpr std::u16string_view kMissingCellMessage = u"対応していない文字が入力されています";
+inline constexpr std::u16string_view kRealSizeTooWideMessage =
+    u"実寸の点字では1行が用紙の幅に入りません。用紙を横向きにするか、大きな用紙を選んでください。";
+inline constexpr std::u16string_view kRealSizeTooTallMessage =
+    u"実寸の点字では1ページの行が用紙の高さに入りません。用紙を縦向きにするか、大きな用紙を選んでく"
+    u"ださい。";
+
+// The pictures' own geometry (the print view's cell as the screen shows it),
+// or cells at the dimensions of paper braille for guiding a braille slate.
+enum class PrintSize { Picture, Real };
+
+// Paper braille after the Library of Congress NLS Specification 800 (Braille
+// Books and Pamphlets, 2008), section 3.2: dots 0.092 in (2.34 mm) apart in a
+// cell, corresponding dots of adjacent cells 0.245 in (6.2 mm), lines 0.400 in
+// (10.0 mm). A cell picture is 9 × 14 units with its dots 4 units apart, so it
+// is painted 9/4 and 14/4 of the dot spacing wide and high.
+inline constexpr double kRealDotSpacingMm = 2.34;
+inline constexpr double kRealCellSpacingMm = 6.2;
+inline constexpr double kRealLineSpacingMm = 10.0;
+inline constexpr int kPictureUnitsWide = 9;
+inline constexpr int kPictureUnitsHigh = 14;
+inline constexpr int kPictureDotUnits = 4;
+PaperGeometry realSizeGeometry();
 
 // A picture's size in twips as loaded, before it is made whole.
 struct PictureExtent {
@@ -45,9 +67,12 @@ class SurfaceCanvas : public CellCanvas {
 // (the print set). `paths` is the list of the pictures about to be printed,
 // empty again afterwards. Ends the document when every cell is painted; on a
 // picture that cannot be loaded or a failing surface the document is aborted,
-// so nothing half-printed goes out, and the outcome carries the message.
+// so nothing half-printed goes out, and the outcome carries the message. At
+// real size a line or a page that would not fit the printable area is refused
+// before anything is drawn (PrintEnd::DoesNotFit), never clipped.
 PrintOutcome PrintBraille(PrinterSurface& printer, const std::vector<std::u16string>& document,
                           const std::filesystem::path& imageSet,
-                          std::vector<std::filesystem::path>& paths, const PictureLoader& loader);
+                          std::vector<std::filesystem::path>& paths, const PictureLoader& loader,
+                          PrintSize size = PrintSize::Picture);
 
 }  // namespace morisora::layout

@@ -95,6 +95,7 @@ enum class PrintEnd {
     MissingCell,  // a cell picture could not be loaded; the document aborted
     PageLimit,    // the text needs more pages than the page counter holds; aborted
     Failed,       // the surface or a step of the printout failed; aborted
+    DoesNotFit,   // the cells would not fit the paper; nothing was drawn
 };
 
 // How a printout ended, and the warning to show unless it was printed.

@@ -7,6 +7,8 @@ namespace {
 
 const QString kStandardNotationKey = QStringLiteral("braille/standardNotation");
 
+const QString kRealSizePrintKey = QStringLiteral("print/realSizeBraille");
+
 const QString kOrganization = QStringLiteral("morisora");
 
 }  // namespace
@@ -19,6 +21,16 @@ bool readStandardNotation() {
 void writeStandardNotation(bool on) {
     QSettings s(kOrganization, kOrganization);
     s.setValue(kStandardNotationKey, on);
+}
+
+bool readRealSizePrint() {
+    const QSettings s(kOrganization, kOrganization);
+    return s.value(kRealSizePrintKey, false).toBool();
+}
+
+void writeRealSizePrint(bool on) {
+    QSettings s(kOrganization, kOrganization);
+    s.setValue(kRealSizePrintKey, on);
 }
 
 }  // namespace morisora::platform

@@ -7,4 +7,9 @@ namespace morisora::platform {
 bool readStandardNotation();
 void writeStandardNotation(bool on);
 
+// Whether the braille printout paints its cells at the dimensions of paper
+// braille; off (the pictures' own geometry) until the user turns it on.
+bool readRealSizePrint();
+void writeRealSizePrint(bool on);
+
 }  // namespace morisora::platform

@@ -6,6 +6,7 @@
 #include "app/frmVar.h"
 #include "braille_fixture.h"
 #include "platform/printer_settings.h"
+#include "platform/settings.h"
 #include "support/pdf_output.h"
 
 namespace morisora::testing {
@@ -249,10 +250,10 @@ TEST_F(BrailleWindowTest, MenusAndTheirItemsActLikeTheEditorsNamesakes) {
     QStringList file;
     for (QAction* a : t->mnuFile->actions())
         if (a->isVisible()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file,
-              (QStringList{"閉じる(&C)", "-", "点字ファイルを開く(&R)...",
-                           "点字ファイルに書き出す(&E)...", "-", "点字プリンタへ出力(&B)...",
-                           "プリンタの設定(&S)...", "-", "かなに戻す(&T)", "-", "終わる(&X)"}));
+    EXPECT_EQ(file, (QStringList{"閉じる(&C)", "-", "点字ファイルを開く(&R)...",
+                                 "点字ファイルに書き出す(&E)...", "-", "点字プリンタへ出力(&B)...",
+                                 "プリンタの設定(&S)...", "実寸の点字で印刷", "-", "かなに戻す(&T)",
+                                 "-", "終わる(&X)"}));
     EXPECT_EQ(t->mnuVar->text(), QStringLiteral("バージョン情報(&V)..."));
 
     t->mnuVar->trigger();
@@ -440,6 +441,25 @@ TEST_F(BrailleWindowTest, ZoomDrawsTheLargerPicturesAndIsRemembered) {
     EXPECT_EQ(braille::zoomScale(), 1);
     EXPECT_EQ(t->size(), standard);
     EXPECT_EQ(t->imgTenji.size(), QSize(kPicWidth, kPicHeight));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(BrailleWindowTest, RealSizeItemShowsTheRememberedChoiceAndKeepsTheNewOne) {
+    platform::writeRealSizePrint(true);
+    convert(QStringLiteral("あ"));
+    frmTenji* t = tenji();
+    EXPECT_EQ(t->mnuRealSize->text(), QStringLiteral("実寸の点字で印刷"));
+    EXPECT_TRUE(t->mnuRealSize->isCheckable());
+    EXPECT_TRUE(t->mnuRealSize->isChecked());
+    const auto stored = [] {
+        return QSettings(QStringLiteral("morisora"), QStringLiteral("morisora"))
+            .value(QStringLiteral("print/realSizeBraille"));
+    };
+    t->mnuRealSize->trigger();
+    EXPECT_EQ(stored(), QVariant(false));
+    t->mnuRealSize->trigger();
+    EXPECT_EQ(stored(), QVariant(true));
+    platform::writeRealSizePrint(false);
     EXPECT_TRUE(boxes.shown().empty());
 }
 

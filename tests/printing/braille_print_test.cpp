@@ -9,6 +9,7 @@
 
 #include "platform/printer_settings.h"
 #include "platform/qt_printer_surface.h"
+#include "platform/settings.h"
 #include "platform/twips.h"
 #include "support/pdf_output.h"
 #include "support/recording_surface.h"
@@ -61,6 +62,41 @@ TEST_F(BraillePrintTest, CellsArePaintedFromTheRightMarginWithTheirScreenSize) {
         EXPECT_EQ(pictures[i].y2, 210);
     }
     EXPECT_EQ(pictures[0].text, (folder.path() / "tenP" / "あ.bmp").generic_u16string());
+}
+
+// The choice remembered in the settings: the largest print pictures painted
+// at paper braille's size and pitches; a line too long for the paper is said
+// so and nothing goes out.
+TEST_F(BraillePrintTest, RealSizeChosenInTheSettingsPrintsAtPaperBraillesPitches) {
+    platform::writeRealSizePrint(true);
+    writeCellPictures(folder.path(), u"あいう", "tenP4", 4);
+    test::RecordingSurface surface;
+    surface.pageWidth = test::twips(11000);
+    EXPECT_TRUE(braille::printBrailleOn(surface, {u"あいう"}, lstPrint).printed());
+    const auto pictures = surface.opsOf(Kind::Picture);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].text, (folder.path() / "tenP4" / "あ.bmp").generic_u16string());
+    EXPECT_EQ(pictures[0].x - pictures[1].x, 351);  // 6.2 mm
+    EXPECT_EQ(pictures[0].x2, 298);                 // 9/4 of 2.34 mm
+    EXPECT_EQ(pictures[0].y2, 464);
+
+    // A4 upright: 32 cells run past the left edge.
+    writeCellPictures(folder.path(), u"あ", "tenP4", 4);
+    boxes.answer(MsgAnswer::Ok);
+    braille::PrintBraille({std::u16string(32, u'あ')}, lstPrint);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              QString::fromStdU16String(std::u16string(layout::kRealSizeTooWideMessage)));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Warning);
+    EXPECT_FALSE(QFile::exists(pdf()));
+    EXPECT_TRUE(lstPrint.empty());
+
+    // Turned off, the printout is the pictures' own again.
+    platform::writeRealSizePrint(false);
+    surface = test::RecordingSurface();
+    surface.pageWidth = test::twips(11000);
+    EXPECT_TRUE(braille::printBrailleOn(surface, {u"あい"}, lstPrint).printed());
+    EXPECT_EQ(surface.opsOf(Kind::Picture)[1].x, 9778);
 }
 
 TEST_F(BraillePrintTest, PrintsTheWholeDocumentNineteenLinesToAPage) {

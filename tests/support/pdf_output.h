@@ -53,12 +53,14 @@ class PdfOutput {
     QPageLayout layout_;
 };
 
-// <folder>/tenP/<cell>.bmp for each cell: 9 × 14 pixels, a dark dot on white.
-inline void writeCellPictures(const std::filesystem::path& folder, std::u16string_view cells) {
-    const QString set = QString::fromStdU16String((folder / "tenP").u16string());
-    std::filesystem::create_directories(folder / "tenP");
+// <folder>/<set>/<cell>.bmp for each cell: 9 × 14 pixels times `scale`, a dark
+// dot on white.
+inline void writeCellPictures(const std::filesystem::path& folder, std::u16string_view cells,
+                              const char* setName = "tenP", int scale = 1) {
+    const QString set = QString::fromStdU16String((folder / setName).u16string());
+    std::filesystem::create_directories(folder / setName);
     for (char16_t cell : cells) {
-        QImage image(9, 14, QImage::Format_RGB32);
+        QImage image(9 * scale, 14 * scale, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter(&image).fillRect(2, 2, 2, 2, Qt::black);
         image.save(set + u'/' + QChar(cell) + QStringLiteral(".bmp"), "BMP");
