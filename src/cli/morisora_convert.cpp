@@ -401,29 +401,27 @@ char16_t visibleCell(char16_t cell) {
     return cell;
 }
 
-// The braille lines as the output shows them, each ended by LF, in UTF-8.
+// The braille lines as the output shows them, each ended by LF, in UTF-8,
+// written straight into the output: a document has millions of cells.
 std::string renderLines(const std::vector<std::u16string>& lines, int32_t count, bool unicode) {
     const auto n = static_cast<size_t>(count);
     std::string out;
     size_t size = n;
     for (size_t i = 0; i < n; ++i) size += lines[i].size();
-    out.reserve(size * 3);
-    std::u16string shown;
-    for (size_t i = 0; i < n; ++i) {
-        shown.assign(lines[i]);
-        for (char16_t& cell : shown) {
-            if (unicode) {
-                // A cell without a known pattern is shown as itself.
-                if (const auto d = conversion::cellDots(cell)) {
-                    cell = conversion::unicodeBraille(*d);
-                    continue;
-                }
-            }
-            cell = visibleCell(cell);
+    out.resize(size * 3);
+    const auto shown = [unicode](char16_t cell) -> char16_t {
+        if (unicode) {
+            // A cell without a known pattern is shown as itself.
+            if (const auto d = conversion::cellDots(cell)) return conversion::unicodeBraille(*d);
         }
-        shown += u'\n';
-        text::appendUtf8(shown, out);
+        return visibleCell(cell);
+    };
+    char* to = out.data();
+    for (size_t i = 0; i < n; ++i) {
+        to = text::writeUtf8(lines[i], to, shown);
+        *to++ = '\n';
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
 

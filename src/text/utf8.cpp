@@ -38,34 +38,7 @@ void appendUtf8(std::u16string_view text, std::string& out) {
     const size_t most = text.size() * 3;
     if (out.capacity() < start + most) out.reserve(std::max(start + most, out.capacity() * 2));
     out.resize(start + most);
-    char* to = out.data() + start;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c < 0x80) {
-            *to++ = static_cast<char>(c);
-            continue;
-        }
-        if (U16_IS_SURROGATE(c)) {
-            if (U16_IS_SURROGATE_LEAD(c) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1])) {
-                c = U16_GET_SUPPLEMENTARY(c, text[i + 1]);
-                ++i;
-            } else {
-                c = 0xFFFD;  // a lone surrogate, as toUtf8 writes it
-            }
-        }
-        if (c < 0x800) {
-            *to++ = static_cast<char>(0xC0 | (c >> 6));
-        } else {
-            if (c < 0x10000) {
-                *to++ = static_cast<char>(0xE0 | (c >> 12));
-            } else {
-                *to++ = static_cast<char>(0xF0 | (c >> 18));
-                *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            }
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        }
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
+    char* to = writeUtf8(text, out.data() + start, [](char16_t c) { return c; });
     out.resize(static_cast<size_t>(to - out.data()));
 }
 
