@@ -408,7 +408,7 @@ std::string renderLines(const std::vector<std::u16string>& lines, int32_t count,
     std::string out;
     size_t size = n;
     for (size_t i = 0; i < n; ++i) size += lines[i].size();
-    out.resize(size * 3);
+    out.reserve(size * 3);
     const auto shown = [unicode](char16_t cell) -> char16_t {
         if (unicode) {
             // A cell without a known pattern is shown as itself.
@@ -416,12 +416,15 @@ std::string renderLines(const std::vector<std::u16string>& lines, int32_t count,
         }
         return visibleCell(cell);
     };
-    char* to = out.data();
     for (size_t i = 0; i < n; ++i) {
-        to = text::writeUtf8(lines[i], to, shown);
+        // Room made a line at a time, so no more of the output is filled
+        // first than the lines take.
+        const size_t at = out.size();
+        out.resize(at + lines[i].size() * 3 + 1);
+        char* to = text::writeUtf8(lines[i], out.data() + at, shown);
         *to++ = '\n';
+        out.resize(static_cast<size_t>(to - out.data()));
     }
-    out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
 
