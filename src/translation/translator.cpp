@@ -673,8 +673,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         // A comma between words is the Japanese one; between digits it stays.
         if (w.kind == WordKind::Symbol && (w.base == u"," || w.base == u"，") && first > 0 &&
             words[first - 1].kind == WordKind::Kana) {
-            w.text = u"、";
-            w.base = u"、";
+            // Built whole, not assigned from the literal: GCC 12 warns falsely
+            // (-Wrestrict) on assigning a one-character literal here.
+            w.text = std::u16string(1, u'、');
+            w.base = w.text;
             w.pos = u"記号,読点";
         }
         ++i;
