@@ -24,8 +24,8 @@ inline constexpr std::u16string_view kRealSizeTooTallMessage =
 // or cells at the dimensions of paper braille for guiding a braille slate.
 enum class PrintSize { Picture, Real };
 
-// Paper braille after the Library of Congress NLS Specification 800 (Braille
-// Books and Pamphlets, 2008), section 3.2: dots 0.092 in (2.34 mm) apart in a
+// Paper braille as the Library of Congress's braille book standard (NLS 800,
+// Braille Books and Pamphlets, 2008, section 3.2) sizes it: dots 0.092 in (2.34 mm) apart in a
 // cell, corresponding dots of adjacent cells 0.245 in (6.2 mm), lines 0.400 in
 // (10.0 mm). A cell picture is 9 × 14 units with its dots 4 units apart, so it
 // is painted 9/4 and 14/4 of the dot spacing wide and high.
