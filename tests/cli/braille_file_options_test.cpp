@@ -5,36 +5,23 @@
 #include <sstream>
 
 #include "cli/morisora_convert.h"
+#include "support/converter_run.h"
 #include "support/temp_folder.h"
 
 namespace morisora::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run(std::vector<std::string> args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runConverter(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-const std::string kUtf8 = "--encoding=utf-8";
-
 TEST(ConverterBrailleFiles, BrfPagesOfTheGivenLines) {
-    const auto r = run({kUtf8, "--output", "brf", "--cells", "2", "--lines", "2"}, "あい　う\nか");
+    const auto r =
+        convert({kUtf8, "--output", "brf", "--cells", "2", "--lines", "2"}, "あい　う\nか");
     EXPECT_EQ(r.status, kCompleted) << r.err;
     // あい　 does not fit two cells: the blank at the third is dropped.
     EXPECT_EQ(r.out, "AB\r\nC\r\n\f*\r\n");
-    EXPECT_EQ(run({kUtf8, "--output=brf"}, "あ\nい").out, "A\r\nB\r\n");
+    EXPECT_EQ(convert({kUtf8, "--output=brf"}, "あ\nい").out, "A\r\nB\r\n");
 }
 
 TEST(ConverterBrailleFiles, PefFromTheSameRun) {
-    const auto r = run({kUtf8, "--output", "pef", "--lines=1"}, "あ\nい");
+    const auto r = convert({kUtf8, "--output", "pef", "--lines=1"}, "あ\nい");
     EXPECT_EQ(r.status, kCompleted);
     EXPECT_NE(r.out.find("<volume cols=\"32\" rows=\"1\" rowgap=\"0\" duplex=\"false\">"),
               std::string::npos);
@@ -45,7 +32,7 @@ TEST(ConverterBrailleFiles, PefFromTheSameRun) {
 }
 
 TEST(ConverterBrailleFiles, ACellWithoutAPatternIsAnInputError) {
-    const auto r = run({kUtf8, "--output", "brf"}, "あ\nいキ");
+    const auto r = convert({kUtf8, "--output", "brf"}, "あ\nいキ");
     EXPECT_EQ(r.status, kUsageOrInput);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("2行目の2マス目の「キ」"), std::string::npos) << r.err;
@@ -63,17 +50,17 @@ TEST(ConverterBrailleFiles, FromEachFormatBackToKana) {
                   "</body></pef>"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
-        const auto utf8 = run({"--from", c.from, kUtf8}, c.input);
+        const auto utf8 = convert({"--from", c.from, kUtf8}, c.input);
         EXPECT_EQ(utf8.status, kCompleted) << utf8.err;
         EXPECT_EQ(utf8.out, "がっこ\n１２\n");
         // Code page 932 with CR LF, the editor's own format, by default.
-        EXPECT_EQ(run({"--from", c.from}, c.input).out,
+        EXPECT_EQ(convert({"--from", c.from}, c.input).out,
                   "\x82\xAA\x82\xC1\x82\xB1\r\n\x82\x50\x82\x51\r\n");
     }
 }
 
 TEST(ConverterBrailleFiles, FromRefusesBadFilesWithTheConvertersCodes) {
-    const auto bad = run({"--from", "brf"}, "AB\r\nab\r\n");
+    const auto bad = convert({"--from", "brf"}, "AB\r\nab\r\n");
     EXPECT_EQ(bad.status, kUsageOrInput);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err,
@@ -82,18 +69,18 @@ TEST(ConverterBrailleFiles, FromRefusesBadFilesWithTheConvertersCodes) {
 
     std::string many;
     for (int i = 0; i < 32768; ++i) many += "A\n";
-    const auto limit = run({"--from=brf"}, many);
+    const auto limit = convert({"--from=brf"}, many);
     EXPECT_EQ(limit.status, kLimitExceeded);
     EXPECT_EQ(limit.out, "");
 
-    EXPECT_EQ(run({"--from", "pef"}, "<pef").status, kUsageOrInput);
-    EXPECT_EQ(run({"--from", "dots"}, "").status, kUsageOrInput);
-    EXPECT_EQ(run({"--output", "bra"}, "").status, kUsageOrInput);
-    EXPECT_EQ(run({"--lines", "0"}, "").status, kUsageOrInput);
+    EXPECT_EQ(convert({"--from", "pef"}, "<pef").status, kUsageOrInput);
+    EXPECT_EQ(convert({"--from", "dots"}, "").status, kUsageOrInput);
+    EXPECT_EQ(convert({"--output", "bra"}, "").status, kUsageOrInput);
+    EXPECT_EQ(convert({"--lines", "0"}, "").status, kUsageOrInput);
 }
 
 TEST(ConverterBrailleFiles, CellsKeptAreSaidOnceOnStandardError) {
-    const auto r = run({"--from", "unicode", kUtf8}, "⠠⠁⠠⠁\n⠠⠁\n");
+    const auto r = convert({"--from", "unicode", kUtf8}, "⠠⠁⠠⠁\n⠠⠁\n");
     EXPECT_EQ(r.status, kCompleted);
     EXPECT_EQ(r.out, "零あ零あ\n零あ\n");
     EXPECT_EQ(r.err,

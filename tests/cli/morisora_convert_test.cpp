@@ -7,26 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/converter_run.h"
 #include "support/temp_folder.h"
 #include "translation/dictionary_folder.h"
 
 namespace morisora::cli {
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result convert(std::vector<std::string> args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runConverter(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-const std::string kUtf8 = "--encoding=utf-8";
 
 TEST(Converter, PrintsCellNamesOfCodePage932Input) {
     // きょうは　いい (cp932), then a line with numbers and letters.
