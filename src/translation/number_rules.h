@@ -50,10 +50,10 @@ inline constexpr std::array<CountedWord, 16> kCountedWords{{
 inline constexpr std::u16string_view kDayCountWords[] = {u"丸", u"約", u"延べ"};
 
 // Words after a number of 日 that make it a count of days too (１にちおき,
-// １にちあたり, １にちぶん, １にちで　おわる); 中 and 間 the dictionary
-// gives with 日 (日間, 一日中).
+// １にちあたり, １にちぶん, １にちで　おわる, １にちましに); 中 and 間 the
+// dictionary gives with 日 (日間, 一日中).
 inline constexpr std::u16string_view kDayCountFollowers[] = {
-    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で"};
+    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し"};
 
 // A particle between a number of days and the number after it, which counts
 // what happens in them: １にちに　２かい. Before a number directly (１にち
@@ -101,6 +101,17 @@ struct DividingCounter {
 inline constexpr DividingCounter kDividingCounters[] = {
     {u"分", u"ぶん", u"ぶ"},
 };
+
+// The court ranks: 正 and 従 before a numeral and 位 are read しょう and
+// じゅ, whatever the analyser made of them (正一位 → しょー１い, 従五位 →
+// じゅ５い), and a rank's 三位 is さんみ (じゅ３み).
+struct RankPrefix {
+    std::u16string_view prefix;
+    std::u16string_view written;
+};
+inline constexpr RankPrefix kRankPrefixes[] = {{u"正", u"しょー"}, {u"従", u"じゅ"}};
+inline constexpr std::u16string_view kRankCounter = u"位";
+inline constexpr CounterSound kRankSounds[] = {{u"位", u'３', u"み"}};
 
 // A given name of a numeral and 郎, which braille writes in kana (しろー,
 // not ４ろー), when the analyser has taken the numeral for a number.

@@ -19,7 +19,8 @@ enum class Spacing : uint8_t {
 
 // What one side of a row asks of its word; an empty field asks nothing.
 struct WordTest {
-    enum class Kind : uint8_t { Any, Kana, Number, Latin, Symbol } kind = Kind::Any;
+    // Counted: a word in kana that begins with its number in digits (１とー, ３ぼく).
+    enum class Kind : uint8_t { Any, Kana, Number, Latin, Symbol, Counted } kind = Kind::Any;
     std::u16string_view pos = {};    // a prefix of the part of speech
     std::u16string_view bases = {};  // "て|で": one of these base forms (or texts for symbols)
     std::u16string_view conj = {};   // a part of the conjugation fields
@@ -139,6 +140,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a compound adjective stays joined",     {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"形容詞,自立"},         Spacing::Join},
     // じこの　ため　つーこーどめ: a formal noun is no part of a compound with the noun after it.
     {"a noun after a formal noun",            {K::Any, u"名詞,非自立,一般|名詞,非自立,副詞可能"}, {K::Any, u"名詞,一般|名詞,サ変接続|名詞,形容動詞語幹|名詞,副詞可能|名詞,固有名詞|名詞,代名詞"}, Spacing::Blank},
+    // つみ　１とー, しろ　１しょく: a word whose number is written in digits
+    // is a part of its own after a noun, however short the noun.
+    {"a noun before a counted word",          {K::Any, u"名詞"},              {K::Counted},                     Spacing::Blank},
     {"the parts of a compound noun",          {K::Any, u"名詞"},              {K::Any, u"名詞"},                Spacing::Compound},
     // Everything else: an independent word starts a unit.
     {"a noun starts a unit",                  {},                            {K::Any, u"名詞"},                Spacing::Blank},

@@ -67,6 +67,11 @@ bool holds(const WordTest& t, const Word& w) {
         case K::Symbol:
             if (w.kind != WordKind::Symbol) return false;
             break;
+        case K::Counted:
+            if (w.kind != WordKind::Kana || w.text.empty() || w.text[0] < u'０' ||
+                w.text[0] > u'９')
+                return false;
+            break;
     }
     if (!t.pos.empty() && !posIs(t.pos, w.pos)) return false;
     if (!t.bases.empty() && !oneOf(t.bases, w.base)) return false;
@@ -807,6 +812,35 @@ size_t fractionWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word
     return 0;
 }
 
+// 正一位, 従三位: the prefix of a court rank in its own reading, and the
+// rank's number with its counter. How many pieces it took, 0 when none.
+size_t rankWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
+    const Piece& p = pieces[i];
+    if (p.kind != Piece::Kind::Morpheme || i + 2 >= pieces.size() ||
+        !isNumberPiece(pieces[i + 1]) || pieces[i + 2].kind != Piece::Kind::Morpheme ||
+        pieces[i + 2].m.surface != kRankCounter)
+        return 0;
+    const auto prefix = std::find_if(std::begin(kRankPrefixes), std::end(kRankPrefixes),
+                                     [&](const RankPrefix& r) { return r.prefix == p.m.surface; });
+    const auto digits = writeNumber(pieces[i + 1].m.surface);
+    if (prefix == std::end(kRankPrefixes) || !digits) return 0;
+    Word w = kanaWord(p, std::u16string(prefix->written), p.m.surface);
+    w.pos = u"接頭詞,数接続";
+    w.base = p.m.surface;
+    words.push_back(std::move(w));
+    for (const CounterSound& row : kRankSounds) {
+        if (row.counter != kRankCounter || digits->back() != row.lastDigit) continue;
+        Word n;
+        n.kind = WordKind::Number;
+        n.pos = u"名詞,数";
+        n.text = *digits + std::u16string(row.written);
+        n.morae = moraCount(n.text);
+        words.push_back(std::move(n));
+        return 3;
+    }
+    return 1;
+}
+
 // ふこーにして, わかくして, それだからして, みるべくして: する's し with て
 // after に, から or an adverbial form works as a particle and attaches.
 void particleShite(std::vector<Word>& words) {
@@ -985,6 +1019,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         // 十分の一: a word of the dictionary (十分, じゅーぶん) that is the
         // number and the counter of a fraction before の and a number.
         if (const size_t taken = fractionWord(pieces, i, words)) {
+            i += taken;
+            continue;
+        }
+        if (const size_t taken = rankWord(pieces, i, words)) {
             i += taken;
             continue;
         }

@@ -128,6 +128,12 @@ const std::vector<Given> kWords = {
     {u"ぇ", u"名詞,一般,*,*"},
     {u"そぅ", u"副詞,一般,*,*"},
     {u"ティー", u"名詞,一般,*,*", u"ティー"},
+    {u"赤", u"名詞,一般,*,*", u"アカ"},
+    {u"一色", u"名詞,一般,*,*", u"イッショク"},
+    {u"増し", u"名詞,接尾,一般,*", u"マシ"},
+    {u"正", u"接頭詞,名詞接続,*,*", u"セイ", u"セー"},
+    {u"従", u"動詞,自立,*,*", u"シタガエ", u"シタガエ", u"従る", u"一段,連用形"},
+    {u"位", u"名詞,接尾,助数詞,*", u"イ"},
     {u"すすめ", u"名詞,一般,*,*", u"ススメ"},
     {u"いすず", u"名詞,一般,*,*", u"イスズ"},
     {u"複", u"名詞,一般,*,*", u"フク"},
@@ -414,6 +420,11 @@ const Case kNumbers[] = {
     {"an adverb whose numeral counts",    u"一度",        u"１ど"},
     {"parts of an idiom keep their kana", u"八方美人",    u"はっぽー　びじん"},
     {"an adverb of amount stays kana",    u"一杯",        u"いっぱい"},
+    {"a noun before a counted word",      u"赤一色",      u"あか　１しょく"},
+    {"a count of days before mashi",      u"一日増しに",  u"１にちましに"},
+    {"a court rank's prefix in its reading", u"正一位",   u"しょー１い"},
+    {"a rank's three is mi",              u"従三位",      u"じゅ３み"},
+    {"a rank's counter only",             u"正三年",      u"せい３ねん"},
 };
 
 const Case kIterationMarks[] = {
