@@ -166,6 +166,17 @@ inline constexpr NumeralReading kNumeralReadings[] = {
     {u'千', u"せん"}, {u'千', u"ぜん"},
 };
 
+// The best of what the word before it names: 一 at the end of a noun of two
+// kanji or more before it, read いち, in digits after the rest (世界一 →
+// せかい１, 日本一 → にっぽん１). Shorter words (随一, 万一, 逐一) are
+// words in kana, as is 一 read いつ (統一, 唯一).
+struct NumeralEnding {
+    char16_t numeral;
+    std::u16string_view kana;
+};
+inline constexpr NumeralEnding kBestOfEndings[] = {{u'一', u"いち"}};
+inline constexpr size_t kBestOfShortestBefore = 2;
+
 // Words that begin with a numeral read in Sino-Japanese but no longer count
 // anything: braille writes them in kana (いっぱん, じゅーぶん). Whole words
 // as the dictionary gives them.
@@ -185,7 +196,7 @@ inline constexpr std::u16string_view kKanaNumeralWords[] = {
     u"千変万化", u"千客万来", u"二律背反", u"二者択一", u"七転八倒", u"五里霧中",
     u"一面", u"一助", u"一様", u"一目散", u"一人前", u"八百屋", u"三味線", u"一概", u"一朝一夕",
     u"一閃", u"一文無し", u"一か八か", u"一脈", u"一部分", u"一夜漬け",
-    u"二枚舌", u"千羽鶴", u"八方美人",
+    u"二枚舌", u"千羽鶴", u"八方美人", u"百家", u"一刹那", u"通り一遍", u"義理一遍",
 };
 // clang-format on
 

@@ -186,6 +186,23 @@ std::optional<std::u16string> writeCountedCompound(std::u16string_view number,
     return *first + std::u16string(kana.substr(changed.size()));
 }
 
+std::optional<std::u16string> writeBestOf(std::u16string_view surface, std::u16string_view kana) {
+    if (surface.size() <= kBestOfShortestBefore) return std::nullopt;
+    const auto before = surface.substr(0, surface.size() - 1);
+    if (!std::all_of(before.begin(), before.end(),
+                     [](char16_t c) { return isKanji(c) && !isNumeralKanji(c); }))
+        return std::nullopt;
+    for (const NumeralEnding& row : kBestOfEndings) {
+        if (surface.back() != row.numeral || kana.size() <= row.kana.size() ||
+            !kana.ends_with(row.kana))
+            continue;
+        const auto digits = writeNumber(surface.substr(surface.size() - 1));
+        if (!digits) return std::nullopt;
+        return std::u16string(kana.substr(0, kana.size() - row.kana.size())) + *digits;
+    }
+    return std::nullopt;
+}
+
 bool numeralsCountNothing(std::u16string_view surface) {
     for (std::u16string_view word : kKanaNumeralWords)
         if (word == surface) return true;

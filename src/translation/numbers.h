@@ -62,6 +62,11 @@ std::optional<std::u16string> writeCountedCompound(std::u16string_view number,
 std::optional<std::vector<std::u16string>> writeNumeralWord(std::u16string_view surface,
                                                             std::u16string_view kana);
 
+// A noun that ends in 一 as the best of what the rest names (世界一,
+// 日本一): the rest in kana and the number in digits (せかい１). kana is the
+// word's reading as spelt; nullopt when the word is no such word.
+std::optional<std::u16string> writeBestOf(std::u16string_view surface, std::u16string_view kana);
+
 // A word whose numerals count nothing (一般, 一進一退): its parts, where the
 // dictionary gives it in parts, keep their numerals in kana too.
 bool numeralsCountNothing(std::u16string_view surface);

@@ -216,7 +216,9 @@ bool numeralWordsOf(const Piece& p, std::u16string_view surface, std::u16string_
     const bool noun = startsWith(p.m.pos, u"名詞") && !startsWith(p.m.pos, u"名詞,数") &&
                       (!startsWith(p.m.pos, u"名詞,固有名詞") || isNumberedPlace(surface));
     if (!noun && !(startsWith(p.m.pos, u"副詞") && isCountingAdverb(surface))) return false;
-    const auto parts = writeNumeralWord(surface, kana);
+    auto parts = writeNumeralWord(surface, kana);
+    if (!parts && noun)
+        if (auto best = writeBestOf(surface, kana)) parts = std::vector{std::move(*best)};
     if (!parts) return false;
     for (size_t k = 0; k < parts->size(); ++k) {
         Word w = kanaWord(p, (*parts)[k], surface);

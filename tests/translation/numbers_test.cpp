@@ -106,6 +106,31 @@ TEST(TranslationNumbers, NumberedPlaces) {
     EXPECT_FALSE(isNumberedPlace(u"九段"));
 }
 
+TEST(TranslationNumbers, TheBestOf) {
+    struct Row {
+        const char* rule;
+        std::u16string_view surface, kana;
+        std::optional<std::u16string_view> written;
+    };
+    const Row rows[] = {
+        {"the best of a word of two kanji", u"東洋一", u"とーよーいち", u"とーよー１"},
+        {"of three kanji", u"太平洋一", u"たいへいよーいち", u"たいへいよー１"},
+        {"a word of one kanji before it is a word in kana", u"随一", u"ずいいち", std::nullopt},
+        {"ichi read itsu counts nothing", u"不統一", u"ふとーいつ", std::nullopt},
+        {"a number is the number rule's", u"三十一", u"さんじゅーいち", std::nullopt},
+        {"kana before it is no such word", u"ひと一", u"ひといち", std::nullopt},
+        {"another numeral at the end", u"東洋二", u"とーよーに", std::nullopt},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rule);
+        const auto got = writeBestOf(r.surface, r.kana);
+        ASSERT_EQ(got.has_value(), r.written.has_value());
+        if (got) {
+            EXPECT_EQ(text::toUtf8(*got), text::toUtf8(*r.written));
+        }
+    }
+}
+
 TEST(TranslationNumbers, NumbersSideBySide) {
     EXPECT_EQ(writeNumbers(u"三十四五"), u"３４・５");
     EXPECT_EQ(writeNumbers(u"一\u283C二"), u"１・２");
