@@ -93,6 +93,14 @@ InputText normaliseLine(std::u16string_view line) {
             // before it where that kana has a voiced form.
             const bool semi = c == 0x309A || c == 0xFF9F || c == 0x309C;
             in.text.back() = semi ? semiVoiced(in.text.back()) : voiced(in.text.back());
+        } else if ((c == 0x3099 || c == 0x309A || c == 0xFF9E || c == 0xFF9F || c == 0x309B ||
+                    c == 0x309C) &&
+                   !in.text.empty() &&
+                   ((in.roles.back() == CharRole::Text && isKana(in.text.back())) ||
+                    ((c == 0x3099 || c == 0x309A) && in.roles.back() == CharRole::Blank))) {
+            // A sound mark on a kana that takes none (あ゛, ト゜) has no cell:
+            // braille writes the kana alone. A combining mark on a blank
+            // marks nothing.
         } else if (c >= 0xFF61 && c <= 0xFF65) {
             constexpr std::u16string_view kHalfwidthPunctuation = u"。「」、・";
             put(kHalfwidthPunctuation[c - 0xFF61], i, CharRole::Text);

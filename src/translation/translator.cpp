@@ -144,10 +144,12 @@ std::u16string kanaOf(std::u16string_view surface) {
 // is written large (やったぁ → やったあ, すぇーたー → すえーたー); a small ぅ after
 // the お and う rows is the long vowel (おとぅ → おとー), and a small あ, う, お
 // after the い row the small や, ゆ, よ.
-std::u16string writableSmallVowels(std::u16string text) {
-    constexpr std::u16string_view kSmall = u"ぁぃぅぇぉゎ";
+constexpr std::u16string_view kSmallVowels = u"ぁぃぅぇぉゎ";
+
+std::u16string writableSmallVowels(std::u16string text, bool first = true) {
+    constexpr std::u16string_view kSmall = kSmallVowels;
     constexpr std::u16string_view kLarge = u"あいうえおわ";
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = first ? 0 : 1; i < text.size(); ++i) {
         const size_t k = kSmall.find(text[i]);
         if (k == std::u16string_view::npos) continue;
         if (text[i] == u'ゎ' && i > 0 &&
@@ -185,7 +187,9 @@ Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) 
     // A word cannot begin with ー or a small kana: the analyser cut an
     // unknown word there (decided before the small kana are made writable).
     w.continues = !text.empty() && (text[0] == kLongVowel || isSmallKana(text[0]));
-    w.text = writableSmallVowels(std::move(text));
+    // A small vowel it begins with goes with the kana of the word before
+    // (see smallVowelsAfterWords).
+    w.text = writableSmallVowels(std::move(text), !w.continues);
     w.pos = p.m.pos;
     w.conj = p.m.conj;
     w.base = p.m.base;
@@ -744,8 +748,18 @@ size_t syllableRun(const std::vector<Piece>& pieces, size_t i, std::vector<Word>
     };
     size_t end = i;
     bool syllables = false;
+    bool oldKana = false;
     if (katakana(i) && (i == 0 || !katakana(i - 1))) {
         for (; end < pieces.size() && katakana(end); ++end) syllables = syllables || filler(end);
+        // Old kana begin a loanword written the old way (ヱルテル, ヲルポール),
+        // which the dictionary knows, if at all, whole (ヱビス): a short piece
+        // of a longer run is no word of its own. The particle ヲ of old
+        // katakana texts (之ヲスル) is a word.
+        const std::u16string& head = pieces[i].m.surface;
+        oldKana = end - i >= 2 && std::u16string_view(u"ヰヱヲ").find(head[0]) !=
+                                      std::u16string_view::npos &&
+                  moraCount(head) <= 2 && !startsWith(pieces[i].m.pos, u"助詞");
+        syllables = syllables || oldKana;
     } else if (hiraganaFiller(i) && (i == 0 || !hiraganaFiller(i - 1))) {
         while (end < pieces.size() && hiraganaFiller(end)) ++end;
         syllables = end - i >= 2;
@@ -753,7 +767,10 @@ size_t syllableRun(const std::vector<Piece>& pieces, size_t i, std::vector<Word>
     if (!syllables) return 0;
     std::u16string surface;
     for (size_t k = i; k < end; ++k) surface += pieces[k].m.surface;
-    Word w = kanaWord(pieces[i], kanaOf(surface), surface);
+    std::u16string kana = kanaOf(surface);
+    // ヲ in a loanword is wo, as ヱ is we (ヲルポール → うぉるぽーる).
+    if (oldKana && surface[0] == u'ヲ') kana.replace(0, 1, u"うぉ");
+    Word w = kanaWord(pieces[i], std::move(kana), surface);
     w.pos = u"名詞,一般";
     w.conj = {};
     w.base = surface;
@@ -985,6 +1002,41 @@ void joinReduplicated(std::vector<Word>& words) {
             before.fromKana && w.text == before.text && w.morae <= 2 &&
             startsWith(before.pos, u"副詞") &&
             (startsWith(w.pos, u"副詞") || startsWith(w.pos, u"感動詞")))
+            w.continues = true;
+    }
+}
+
+// A small vowel the analyser cut off its word, after a kanji word or in
+// the other script (先生ぇ, おとゥ), draws out the sound before it and makes
+// no unit with the kana there: a small う after the お and う rows is the
+// long vowel (おとー), any other the large kana (せんせいえ, なんだよお).
+void smallVowelsAfterWords(std::vector<Word>& words) {
+    constexpr std::u16string_view kLarge = u"あいうえおわ";
+    for (size_t k = 0; k < words.size(); ++k) {
+        Word& w = words[k];
+        if (w.kind != WordKind::Kana || w.text.empty()) continue;
+        const size_t small = kSmallVowels.find(w.text[0]);
+        if (small == std::u16string_view::npos) continue;
+        const Word* before = k > 0 ? &words[k - 1] : nullptr;
+        const char v = before && before->kind == WordKind::Kana && !before->text.empty()
+                           ? vowelOf(before->text.back())
+                           : 0;
+        w.text[0] = w.text[0] == u'ぅ' && (v == 'o' || v == 'u') ? kLongVowel : kLarge[small];
+        w.morae = moraCount(w.text);
+    }
+}
+
+// A filler of one kana run straight into a noun, a particle or an
+// auxiliary, none of which follows a filler, is that word's first kana,
+// which the analyser cut off an unknown word (え＋き＋へ in えきへ, あ＋さ＋です
+// in あさです).
+void fillerIntoWord(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        const Word& before = words[k - 1];
+        Word& w = words[k];
+        if (before.kind == WordKind::Kana && before.fromKana && before.morae == 1 &&
+            startsWith(before.pos, u"フィラー") && w.kind == WordKind::Kana && w.fromKana &&
+            posIs(u"名詞|助詞|助動詞", w.pos))
             w.continues = true;
     }
 }
@@ -1260,6 +1312,8 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         }
         ++i;
     }
+    smallVowelsAfterWords(words);
+    fillerIntoWord(words);
     particleShite(words);
     verbNaru(words);
     spellUOnbin(words);

@@ -255,6 +255,13 @@ const std::vector<Given> kWords = {
     {u"未満", u"名詞,接尾,一般,*", u"ミマン"},
     {u"前後", u"名詞,接尾,副詞可能,*", u"ゼンゴ"},
     {u"以上", u"名詞,非自立,副詞可能,*", u"イジョウ", u"イジョー"},
+    {u"いも", u"名詞,一般,*,*", u"イモ"},
+    {u"ゥ", u"フィラー,*,*,*", u"ゥ"},
+    {u"かぜ", u"名詞,一般,*,*", u"カゼ"},
+    {u"ェ", u"フィラー,*,*,*", u"ェ"},
+    {u"あ", u"感動詞,*,*,*", u"ア"},
+    {u"カ", u"名詞,一般,*,*", u"カ"},
+    {u"ト", u"名詞,一般,*,*", u"ト"},
 };
 
 struct Case {
@@ -290,6 +297,17 @@ const Case kSpelling[] = {
     {"nan voices the hundred after it",   u"何百",        u"なんびゃく"},
     {"and the thousand",                  u"何千",        u"なんぜん"},
     {"no voicing after another kana",     u"幾千",        u"いくせん"},
+    // A small vowel cut off its word draws out the sound before it.
+    {"a small u cut off after the o row is long", u"いもゥ", u"いもー"},
+    {"another small vowel cut off is large", u"かぜェ",   u"かぜえ"},
+    {"a small vowel alone is large",      u"ゥ",          u"う"},
+    // Sound marks on kana that take none have no cell.
+    {"a voiced mark on a vowel is left out", u"あ゛",     u"あ"},
+    {"a combining voiced mark too",       u"あ\u3099",    u"あ"},
+    {"a semi-voiced mark on ka is left out", u"カ゜",     u"か"},
+    {"a half-width one too",              u"ｶﾟ",          u"か"},
+    {"a combining mark on a blank marks nothing", u"ト\u3000\u309A", u"と\u3000"},
+    {"a spacing mark after a blank stays", u"ト\u3000゛", u"と\u3000゛"},
 };
 
 const Case kSpacing[] = {
@@ -493,6 +511,44 @@ TEST(TranslationRules, Letters) {
 }
 TEST(TranslationRules, PassThrough) {
     check(std::begin(kPassThrough), std::end(kPassThrough));
+}
+
+// A loanword written with the old kana, which the analyser cut into short
+// pieces it took for names, is one word: ヱ is we, ヲ wo. The dictionary's
+// own word keeps its reading, and the particle ヲ of old texts stays one.
+TEST(TranslationRules, OldKanaBeginALoanword) {
+    FakeAnalyser loanwords({
+        {u"ヱス", u"名詞,固有名詞,人名,一般", u"エス"},
+        {u"タン", u"名詞,一般,*,*", u"タン"},
+        {u"ヲル", u"名詞,固有名詞,一般,*", u"ヲル", u"オル"},
+        {u"ト", u"名詞,一般,*,*", u"ト"},
+        {u"ヱビス", u"名詞,固有名詞,一般,*", u"エビス"},
+        {u"ビール", u"名詞,一般,*,*", u"ビール"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(loanwords, u"ヱスタン")), "うぇすたん");
+    EXPECT_EQ(text::toUtf8(translateLine(loanwords, u"ヲルト")), "うぉると");
+    EXPECT_EQ(text::toUtf8(translateLine(loanwords, u"ヱビスビール")), "えびす　びーる");
+    FakeAnalyser oldText({
+        {u"之", u"名詞,代名詞,一般,*", u"コレ"},
+        {u"ヲ", u"助詞,格助詞,一般,*", u"ヲ", u"オ"},
+        {u"スル", u"動詞,自立,*,*", u"スル", u"スル", u"する", u"サ変・スル,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(oldText, u"之ヲスル")), "これを　する");
+}
+
+// A filler of one kana run straight into a word that never follows one is
+// that word's first kana; after a blank or a mark it is a filler.
+TEST(TranslationRules, FillerCutOffAWord) {
+    FakeAnalyser analyser({
+        {u"あ", u"フィラー,*,*,*", u"ア"},
+        {u"さ", u"名詞,接尾,特殊,*", u"サ"},
+        {u"です", u"助動詞,*,*,*", u"デス"},
+        {u"、", u"記号,読点,*,*", u"、"},
+        {u"いく", u"動詞,自立,*,*", u"イク", u"イク", u"いく", u"五段・カ行促音便,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あさです")), "あさです");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あ　さです")), "あ　さです");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あいく")), "あ　いく");
 }
 
 // 入り after the particle の is the noun いり; elsewhere the verb's stem.
