@@ -541,13 +541,14 @@ TEST(TranslationRules, OldKanaBeginALoanword) {
 TEST(TranslationRules, FillerCutOffAWord) {
     FakeAnalyser analyser({
         {u"あ", u"フィラー,*,*,*", u"ア"},
-        {u"さ", u"名詞,接尾,特殊,*", u"サ"},
+        {u"まど", u"名詞,一般,*,*", u"マド"},
         {u"です", u"助動詞,*,*,*", u"デス"},
         {u"、", u"記号,読点,*,*", u"、"},
         {u"いく", u"動詞,自立,*,*", u"イク", u"イク", u"いく", u"五段・カ行促音便,基本形"},
     });
-    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あさです")), "あさです");
-    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あ　さです")), "あ　さです");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あまどです")), "あまどです");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あ　まどです")), "あ　まどです");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あ、まど")), "あ、　まど");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あいく")), "あ　いく");
 }
 
