@@ -43,6 +43,11 @@ inline constexpr std::u16string_view kRangeWords =
 inline constexpr std::u16string_view kWeekdayWords =
     u"月曜日|火曜日|水曜日|木曜日|金曜日|土曜日|日曜日|月曜|火曜|水曜|木曜|金曜|土曜|日曜";
 
+// Words of degree that rank the word after them, which stands apart from
+// them however short it is, inside a compound the dictionary holds whole too
+// (いちばん　まえ, いちばん　うえ).
+inline constexpr std::u16string_view kDegreeWords = u"一番";
+
 // clang-format off
 // Sized by its rows, so that a row added needs nothing else.
 inline constexpr SpacingRule kSpacingRules[] = {
@@ -92,6 +97,7 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"the prefixes o and go attach",          {K::Any, u"接頭詞", u"お|ご|御"},  {},                              Spacing::Join},
     {"fusing prefixes attach",                {K::Any, u"接頭詞", u"再|不|非|無|未|大|小|薄ら|相"}, {},              Spacing::Join},
     {"a kanji prefix before a long word",     {K::Any, u"接頭詞"},             {},                              Spacing::Prefix},
+    {"a word of degree before what it ranks", {K::Any, u"名詞,副詞可能", kDegreeWords}, {K::Any, u"名詞"},     Spacing::Blank},
     {"a title after a name stands apart",     {},                            {K::Any, u"名詞,接尾,人名"},       Spacing::Blank},
     // ぎんざ　どおり, とーきょー　あたり: after a name the suffix is a word of its own, the mora rule deciding.
     {"a suffix after a name",                 {K::Any, u"名詞,固有名詞"},      {K::Any, u"名詞,接尾,一般"},       Spacing::Compound},

@@ -566,8 +566,10 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
                 // どう:して) are words of their own: no mora rule joins them;
                 // nor the word after a part that ends in the particle の
                 // (ときの　うん).
-                w.apart = k > 0 && (!startsWith(m.pos, u"名詞") ||
-                                    (!readings[k - 1].empty() && readings[k - 1].back() == u'ノ'));
+                w.apart = k > 0 &&
+                          (!startsWith(m.pos, u"名詞") ||
+                           (!readings[k - 1].empty() && readings[k - 1].back() == u'ノ') ||
+                           (bases.size() == readings.size() && oneOf(kDegreeWords, bases[k - 1])));
                 words.push_back(std::move(w));
             }
             return;
@@ -756,8 +758,8 @@ size_t syllableRun(const std::vector<Piece>& pieces, size_t i, std::vector<Word>
         // of a longer run is no word of its own. The particle ヲ of old
         // katakana texts (之ヲスル) is a word.
         const std::u16string& head = pieces[i].m.surface;
-        oldKana = end - i >= 2 && std::u16string_view(u"ヰヱヲ").find(head[0]) !=
-                                      std::u16string_view::npos &&
+        oldKana = end - i >= 2 &&
+                  std::u16string_view(u"ヰヱヲ").find(head[0]) != std::u16string_view::npos &&
                   moraCount(head) <= 2 && !startsWith(pieces[i].m.pos, u"助詞");
         syllables = syllables || oldKana;
     } else if (hiraganaFiller(i) && (i == 0 || !hiraganaFiller(i - 1))) {

@@ -128,6 +128,8 @@ const std::vector<Given> kWords = {
     {u"ぇ", u"名詞,一般,*,*"},
     {u"そぅ", u"副詞,一般,*,*"},
     {u"ティー", u"名詞,一般,*,*", u"ティー"},
+    {u"一番", u"名詞,副詞可能,*,*", u"イチバン"},
+    {u"一番上", u"名詞,副詞可能,*,*", u"イチバン:ウエ", u"イチバン:ウエ", u"一番:上"},
     {u"赤", u"名詞,一般,*,*", u"アカ"},
     {u"一色", u"名詞,一般,*,*", u"イッショク"},
     {u"増し", u"名詞,接尾,一般,*", u"マシ"},
@@ -382,6 +384,8 @@ const Case kSpacing[] = {
     {"no blank at the ends",              u"「先生」。",  u"「せんせい」。"},
     {"a short adverb written twice is one word", u"ざあざあ", u"ざあざあ"},
     {"a longer one stands apart",         u"もっともっと", u"もっと　もっと"},
+    {"a word of degree before what it ranks", u"一番前",  u"いちばん　まえ"},
+    {"and in a compound held whole",      u"一番上",      u"いちばん　うえ"},
 };
 
 const Case kNumbers[] = {
