@@ -187,10 +187,13 @@ void UpdateBrailleStatus(frmTenji& window) {
     }
     QRect cursor;
     if (gBrailleLineCount > 0 && window.lineCursor >= top && window.lineCursor < top + kPage) {
+        // The frame's edges lie in the gaps above and below the line, `pad`
+        // clear of its cells; above the page's first line there is no gap, and
+        // that edge falls outside the box.
         const int pad = std::max(2, cell / 5);
-        const int y = (window.lineCursor - top) * pitch - pad;
-        cursor = QRect(1, std::max(y, 1), window.picTenji->width() - 2, cell + 2 * pad)
-                     .intersected(window.picTenji->rect().adjusted(1, 1, -1, -1));
+        const int edge = 2;
+        const int y = (window.lineCursor - top) * pitch - pad - edge;
+        cursor = QRect(0, y, window.picTenji->width(), cell + 2 * (pad + edge));
     }
     std::vector<PictureBox::LineNumber> numbers;
     if (lineNumbersShown()) {

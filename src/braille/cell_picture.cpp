@@ -111,6 +111,7 @@ void PictureBoxCanvas::paint(int32_t x, int32_t y, layout::PictureSize size) {
     const QRect target(pixelsFromTwipsX(x), pixelsFromTwipsY(y), pixelsFromTwipsX(size.width),
                        pixelsFromTwipsY(size.height));
     painter_->drawImage(target, picture_);
+    box_.notePicture(target);
 }
 
 }  // namespace morisora::braille

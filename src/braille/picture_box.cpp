@@ -23,6 +23,7 @@ void PictureBox::cls() {
     if (image_.size() != wanted) image_ = QPixmap(wanted);
     image_.fill(backColor_);
     clearIn_ = backColor_;
+    pictures_ = QRegion();
     update();
 }
 
@@ -34,6 +35,10 @@ QPixmap& PictureBox::beginPainting() {
 
 void PictureBox::endPainting() {
     update();
+}
+
+void PictureBox::notePicture(const QRect& place) {
+    pictures_ += place;
 }
 
 void PictureBox::setMarks(std::vector<int> pageEnds, QRect cursor,
@@ -54,9 +59,15 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     for (int y : pageEnds_) p.drawLine(0, y, width(), y);
     for (const auto& n : numbers_) p.drawText(n.place, Qt::AlignVCenter | Qt::AlignRight, n.text);
     if (!cursor_.isNull()) {
-        p.setPen(QPen(hasFocus() ? QColor(0, 120, 215) : QColor(110, 110, 110), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(cursor_);
+        // A line that runs to the box's edge, or a picture larger than its
+        // place, passes under the frame: the frame gives way, not the dots.
+        p.setClipRegion(QRegion(rect()) - pictures_);
+        const QColor colour = hasFocus() ? QColor(0, 120, 215) : QColor(110, 110, 110);
+        const QRect& r = cursor_;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 2), colour);
+        p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), colour);
+        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), colour);
+        p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), colour);
     }
 }
 

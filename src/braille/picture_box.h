@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -23,9 +24,14 @@ class PictureBox : public QWidget {
     const QPixmap& image() const { return image_; }
     QPixmap& beginPainting();
     void endPainting();
+    // Where a cell picture was painted into the kept drawing: no mark is
+    // ever drawn over it, so every dot stays readable.
+    void notePicture(const QRect& place);
 
     // Marks drawn over the kept drawing, never into it: where the format's
-    // pages end, and the line under the line cursor.
+    // pages end, and the frame around the line under the line cursor. The
+    // frame is two pixels wide, inside `cursor`; what of it lies outside the
+    // box is not drawn, so the page's first line has no top edge.
     // Line numbers, when shown, go in the margin the view leaves free: at the
     // right of the check view, at the left of the print view.
     struct LineNumber {
@@ -48,6 +54,7 @@ class PictureBox : public QWidget {
     QColor backColor_;
     QPixmap image_;
     QColor clearIn_;             // valid while the drawing is nothing but this colour
+    QRegion pictures_;           // the cell pictures of the kept drawing
     std::vector<int> pageEnds_;  // y of each mark, in pixels
     QRect cursor_;
     std::vector<LineNumber> numbers_;

@@ -8,6 +8,7 @@
 #include "platform/printer_settings.h"
 #include "platform/settings.h"
 #include "support/pdf_output.h"
+#include "tools/cell_images.h"
 
 namespace morisora::testing {
 namespace {
@@ -375,6 +376,78 @@ TEST_F(BrailleWindowTest, ThinMarksWhereTheFormatsPagesEnd) {
               (std::vector<int>{1 * pitch + kPicHeight + kPicHeight / 2}));
     // The marks are painted over the page, not into its kept drawing.
     EXPECT_TRUE(rowCells(page(), 0, true).size() > 0);
+}
+
+// The pixels of the cells (whatever is not the page's ground) that the window
+// shows otherwise than they were painted.
+int dotPixelsHidden(const QImage& kept, const QImage& shown, const QColor& ground) {
+    int hidden = 0;
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x)
+            if (kept.pixelColor(x, y) != ground && shown.pixelColor(x, y) != kept.pixelColor(x, y))
+                ++hidden;
+    return hidden;
+}
+
+TEST_F(BrailleWindowTest, TheCursorFrameNeverCoversADotOfItsLine) {
+    // The installed pictures, with their dots: ⠉ (dots 1 and 4) on the page's
+    // first line, a full line of ⠿ to both ends, ⠤ (dots 3 and 6) on the last.
+    QString error;
+    ASSERT_TRUE(tools::writeCellImageSets(QString::fromStdString(program.path().string()), &error))
+        << error.toStdString();
+    convert(QStringLiteral("うう\r\n") + QString(32, u'め') +
+            QStringLiteral("\r\nあ\r\nあ\r\nあ\r\n「あ」\r\nあ"));
+    frmTenji* t = tenji();
+    ASSERT_EQ(t->lstCompText[1].size(), 32u);
+    const QColor focused(0, 120, 215);
+    const struct {
+        const char* name;
+        int line;
+        int dotRow;  // a row of dots the line's cells hold: 0 at the top, 2 at the bottom
+    } lines[] = {{"the page's first line", 0, 0},
+                 {"a full line", 1, 0},
+                 {"a full line", 1, 2},
+                 {"the page's last line", 5, 2}};
+    for (const bool checkView : {true, false}) {
+        const QColor ground = checkView ? QColor(Qt::black) : QColor(Qt::white);
+        for (int scale = 1; scale <= 4; ++scale) {
+            braille::setZoomScale(scale);
+            const int cell = tools::kCellHeight * scale;
+            for (const auto& l : lines) {
+                const std::string where = std::string(l.name) +
+                                          (checkView ? ", check" : ", print") + " view, zoom " +
+                                          std::to_string(scale);
+                QTest::keyClick(t->picTenji, Qt::Key_Home, Qt::ControlModifier);
+                for (int i = 0; i < l.line; ++i) QTest::keyClick(t->picTenji, Qt::Key_Down);
+                ASSERT_EQ(t->lineCursor, l.line) << where;
+                ASSERT_TRUE(t->picTenji->hasFocus()) << where;
+                const QImage kept = page();
+                const QImage shown = t->picTenji->grab().toImage().convertToFormat(kept.format());
+                // There are dots to see: the row's centre is the dot colour.
+                const int top = l.line * 2 * cell;
+                const int dotCentre = top + (2 + 4 * l.dotRow) * scale + scale / 2;
+                const QColor ink = checkView ? QColor(Qt::white) : QColor(Qt::black);
+                int dots = 0;
+                for (int x = 0; x < kept.width(); ++x) dots += kept.pixelColor(x, dotCentre) == ink;
+                EXPECT_GT(dots, 0) << where;
+                EXPECT_EQ(dotPixelsHidden(kept, shown, ground), 0) << where;
+                // Beside the cells only the frame's sides, at the box's ends: no
+                // edge broken up between the cells.
+                int strays = 0;
+                for (int y = std::max(top - 2, 0); y < top + cell + 2; ++y)
+                    for (int x = 2; x < shown.width() - 2; ++x)
+                        strays += shown.pixelColor(x, y) == focused;
+                EXPECT_EQ(strays, 0) << where;
+                // The frame is there all the same: its bottom edge in the gap below.
+                bool framed = false;
+                for (int y = top + cell; y < top + 2 * cell && !framed; ++y)
+                    framed = shown.pixelColor(shown.width() / 2, y) == focused;
+                EXPECT_TRUE(framed) << where;
+            }
+        }
+        braille::setZoomScale(1);
+        t->mnuReverse->trigger();
+    }
 }
 
 TEST_F(BrailleWindowTest, LineNumbersInTheMarginTheViewLeavesFree) {
