@@ -75,6 +75,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a Latin word after a noun",             {K::Any, u"名詞"},              {K::Latin},                      Spacing::Compound},
     {"a Latin word stands apart",             {K::Latin},                    {},                              Spacing::Blank},
     {"a numeral prefix joins its unit",       {K::Any, u"接頭詞", u"数"},      {K::Latin},                      Spacing::Join},
+    // ぎゃくVじがた: a prefix joins a single letter as it joins a short word.
+    {"a prefix before a Latin word",          {K::Any, u"接頭詞"},             {K::Latin},                      Spacing::Prefix},
     {"before a Latin word",                   {},                            {K::Latin},                      Spacing::Blank},
     // ５００えん　きょー, ３めーとる　じゃく: a little over or under a quantity.
     {"over and under after a number",         {K::Number},                   {K::Any, u"名詞,接尾", u"強|弱"},   Spacing::Blank},
@@ -139,6 +141,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"kiri attaches as a particle",           {},                            {K::Any, u"名詞,非自立", u"きり|っきり"}, Spacing::Join},
     {"a formal noun stands apart",            {},                            {K::Any, u"名詞,非自立"},         Spacing::Blank},
     // Compounds.
+    // とむ　あんど　じぇりー: アンド is the conjunction, a word of its own.
+    {"and stands apart",                      {},                            {K::Kana, u"名詞", u"アンド"},     Spacing::Blank},
+    {"after and",                             {K::Kana, u"名詞", u"アンド"},  {K::Any, u"名詞"},                Spacing::Blank},
     {"surname and given name",                {K::Any, u"名詞,固有名詞,人名,姓"}, {K::Any, u"名詞,固有名詞,人名,名"}, Spacing::Blank},
     // わかりしだい, うつむきかげん: after a verb's stem they work as suffixes.
     {"shidai and kagen after a verb's stem",  {K::Any, u"動詞", {}, u"連用形"}, {K::Any, u"名詞", u"次第|加減"},   Spacing::Join},
@@ -175,6 +180,13 @@ inline constexpr AfterNameRow kAfterNames[] = {
 inline constexpr std::u16string_view kNativeTwoKanjiWords[] = {
     u"鍛冶", u"海女", u"海士", u"部屋", u"足袋", u"太刀", u"山車", u"寄席", u"乳母",
     u"梅雨", u"海苔", u"蚊帳", u"独楽", u"稚児", u"河岸", u"野良",
+};
+// Loanwords of two morae that are words of their own in a compound, as
+// three-mora parts are (きー　ほるだー, ますたー　きー, ぎあ　ぼっくす),
+// unlike those that merely spell a part of a longer word (カー in
+// カーペット, パー in パーセント, ラン in ホームラン).
+inline constexpr std::u16string_view kShortLoanwordParts[] = {
+    u"キー", u"ギア",
 };
 // Kanji that, alone before a verb or an adjective, are a native prefix in
 // their own reading, whatever the analyser made of them: あいたずさえる,

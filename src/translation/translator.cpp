@@ -181,6 +181,11 @@ bool nativeTwoKanjiWord(std::u16string_view surface) {
                std::end(kNativeTwoKanjiWords);
 }
 
+bool shortLoanwordPart(std::u16string_view surface) {
+    return std::find(std::begin(kShortLoanwordParts), std::end(kShortLoanwordParts), surface) !=
+           std::end(kShortLoanwordParts);
+}
+
 Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) {
     Word w;
     w.kind = WordKind::Kana;
@@ -194,7 +199,8 @@ Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) 
     w.conj = p.m.conj;
     w.base = p.m.base;
     w.morae = moraCount(w.text);
-    w.sinoPart = kanjiCount(surface) >= 2 && !nativeTwoKanjiWord(surface);
+    w.sinoPart =
+        (kanjiCount(surface) >= 2 && !nativeTwoKanjiWord(surface)) || shortLoanwordPart(surface);
     return w;
 }
 
@@ -308,7 +314,8 @@ void joinSuffixes(std::vector<Morpheme>& side) {
 // sides are nouns of their own whose readings make the whole one's: three
 // kanji or more (天気予報, 南半球), the mora rule then deciding the blank. A
 // loanword, known or not, divides into two loanwords of three morae or more
-// (ラズベリー パイ, ペーパー タオル), whose parts always stand apart; a known
+// (ラズベリー パイ, ペーパー タオル), or キー and ギア (see
+// kShortLoanwordParts), whose parts always stand apart; a known
 // one only into common words (see commonLoanwordPart), as a single word that
 // merely spells two shorter ones (ダイヤ＋モンド) mostly spells a rare one.
 // The few common single words that spell two common ones (プラス＋チック) our
@@ -336,7 +343,10 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         if (k == 0 || k >= n || (loanword && (k < 2 || n - k < 2))) continue;
         const std::u16string_view whole(m.surface);
         // Katakana spells its morae: a side too short to stand apart needs no analysis.
-        if (loanword && (moraCount(whole.substr(0, k)) < 3 || moraCount(whole.substr(k)) < 3))
+        auto partLength = [](std::u16string_view side) {
+            return shortLoanwordPart(side) ? 3 : moraCount(side);
+        };
+        if (loanword && (partLength(whole.substr(0, k)) < 3 || partLength(whole.substr(k)) < 3))
             continue;
         analyser.analyse(whole.substr(0, k), left);
         analyser.analyse(whole.substr(k), right);
@@ -348,14 +358,19 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         if (!startsWith(left[0].pos, u"名詞") || !startsWith(right[0].pos, u"名詞")) continue;
         if (left[0].reading.empty() || right[0].reading.empty()) continue;
         // Loanword parts of two morae stay joined (パーティー, ホームラン).
-        if (loanword && (moraCount(left[0].reading) < 3 || moraCount(right[0].reading) < 3))
+        if (loanword && (partLength(left[0].surface) < 3 || partLength(right[0].surface) < 3))
             continue;
         if (loanword &&
             (startsWith(left[0].pos, u"名詞,接尾") || startsWith(right[0].pos, u"名詞,接尾") ||
              startsWith(left[0].pos, u"名詞,固有名詞") ||
              startsWith(right[0].pos, u"名詞,固有名詞")))
             continue;
-        if (knownLoanword && (!commonLoanwordPart(left[0]) || !commonLoanwordPart(right[0])))
+        // Beside キー or ギア the other side is a word too (マスター　きー):
+        // no single loanword merely spells them.
+        const bool shortPart =
+            shortLoanwordPart(left[0].surface) || shortLoanwordPart(right[0].surface);
+        if (knownLoanword && !shortPart &&
+            (!commonLoanwordPart(left[0]) || !commonLoanwordPart(right[0])))
             continue;
         if (kanji && left[0].reading + right[0].reading != m.reading) continue;
         // A part may be a compound our user dictionary gives in parts (オール:スター).
@@ -395,6 +410,36 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         return true;
     }
     return false;
+}
+
+// A loanword the dictionary holds whole that is a phrase of two nouns and
+// アンド (ギブアンドテイク): three words, each apart, however short.
+bool splitAtAnd(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    constexpr std::u16string_view kAnd = u"アンド";
+    if (!allKatakana(m.surface) || m.reading.empty() || m.userEntry ||
+        !startsWith(m.pos, u"名詞") || startsWith(m.pos, u"名詞,固有名詞"))
+        return false;
+    const size_t at = m.surface.find(kAnd);
+    if (at == std::u16string::npos || at < 2 || at + kAnd.size() + 2 > m.surface.size())
+        return false;
+    const std::u16string_view whole(m.surface);
+    std::vector<Morpheme> left, right;
+    analyser.analyse(whole.substr(0, at), left);
+    analyser.analyse(whole.substr(at + kAnd.size()), right);
+    for (const auto* side : {&left, &right})
+        if (side->size() != 1 || !startsWith((*side)[0].pos, u"名詞") ||
+            startsWith((*side)[0].pos, u"名詞,接尾") || (*side)[0].reading.empty())
+            return false;
+    if (left[0].reading + std::u16string(kAnd) + right[0].reading != m.reading) return false;
+    words.push_back(partWord(p, left[0]));
+    Word conjunction = kanaWord(p, toHiragana(kAnd), kAnd);
+    conjunction.apart = true;
+    words.push_back(std::move(conjunction));
+    Word second = partWord(p, right[0]);
+    second.apart = true;
+    words.push_back(std::move(second));
+    return true;
 }
 
 // A word of two halves that each begin with a numeral read in Japanese
@@ -526,8 +571,8 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         words.push_back(std::move(w));
         return;
     }
-    if (splitCompound(analyser, p, words) || numberedHalves(analyser, p, words) ||
-        splitAtNo(analyser, p, words))
+    if (splitCompound(analyser, p, words) || splitAtAnd(analyser, p, words) ||
+        numberedHalves(analyser, p, words) || splitAtNo(analyser, p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana

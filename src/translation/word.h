@@ -24,7 +24,7 @@ struct Word {
     std::u16string_view conj;
     std::u16string base;
     int morae = 0;
-    bool sinoPart = false;      // two kanji or more: a part of a compound even when short
+    bool sinoPart = false;  // two kanji or more, or キー: a part of a compound even when short
     bool compoundPart = false;  // a later part of a word the dictionary gives in parts
     bool continues = false;     // begins with ー or a small kana: joins the word before
     bool apart = false;         // such a part that stands apart whatever its length

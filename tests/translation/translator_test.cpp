@@ -173,8 +173,9 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
 }
 
 // Single loanwords that merely spell shorter ones stay whole; compounds of
-// loanwords divide into common loanwords of three morae or more, known to
-// the dictionary or to our user dictionary, each part standing apart.
+// loanwords divide into common loanwords of three morae or more, or キー
+// and ギア, known to the dictionary or to our user dictionary, each part
+// standing apart.
 TEST(Translator, DividesLoanwordsOnlyIntoTheirOwnParts) {
     const std::u16string_view whole[] = {
         u"ダイヤモンド", u"インターナショナル", u"コントロール",       u"アルミニウム",
@@ -187,7 +188,9 @@ TEST(Translator, DividesLoanwordsOnlyIntoTheirOwnParts) {
         u"オリンピック", u"ペンギン",           u"ダンボール",         u"ロマンチック",
         u"ドラマチック", u"カーテン",           u"パンフレット",       u"インタビュー",
         u"テレビジョン", u"ヘリコプター",       u"コンクリート",       u"ステンレス",
-        u"シンフォニー", u"ホームラン",         u"アイロン",
+        u"シンフォニー", u"ホームラン",         u"アイロン",           u"キーボード",
+        u"キーワード",   u"キーボーディスト",   u"カーペット",         u"パーセント",
+        u"ウイスキー",
     };
     // Common words of all lengths; the long ones spell common words too
     // (センチ＋メンタル, インター＋フェース) but are single loanwords.
@@ -398,6 +401,11 @@ TEST(Translator, DividesLoanwordsOnlyIntoTheirOwnParts) {
         {u"ガイドブック", u"がいど　ぶっく"},
         {u"ソーラーパネル", u"そーらー　ぱねる"},
         {u"ハーフタイム", u"はーふ　たいむ"},
+        // キー and ギア are parts of their own, though of two morae.
+        {u"キーパンチャー", u"きー　ぱんちゃー"},
+        {u"ファンクションキー", u"ふぁんくしょん　きー"},
+        {u"トップギア", u"とっぷ　ぎあ"},
+        {u"ギアチェンジ", u"ぎあ　ちぇんじ"},
     };
     for (const Row& r : divided) {
         SCOPED_TRACE(text::toUtf8(r.text));
