@@ -20,7 +20,21 @@ enum class Spacing : uint8_t {
 // What one side of a row asks of its word; an empty field asks nothing.
 struct WordTest {
     // Counted: a word in kana that begins with its number in digits (１とー, ３ぼく).
-    enum class Kind : uint8_t { Any, Kana, Number, Latin, Symbol, Counted } kind = Kind::Any;
+    // OneKanji: a word of one kanji in a Sino-Japanese reading of two morae;
+    // SinoWord: a word of two kanji or more; KanjiWord: written with a kanji,
+    // its first kana unvoiced (a voiced one, かいしゃ → がいしゃ, fuses it with
+    // the word before).
+    enum class Kind : uint8_t {
+        Any,
+        Kana,
+        Number,
+        Latin,
+        Symbol,
+        OneKanji,
+        SinoWord,
+        KanjiWord,
+        Counted
+    } kind = Kind::Any;
     std::u16string_view pos = {};    // a prefix of the part of speech
     std::u16string_view bases = {};  // "て|で": one of these base forms (or texts for symbols)
     std::u16string_view conj = {};   // a part of the conjugation fields
@@ -47,6 +61,9 @@ inline constexpr std::u16string_view kWeekdayWords =
 // them however short it is, inside a compound the dictionary holds whole too
 // (いちばん　まえ, いちばん　うえ).
 inline constexpr std::u16string_view kDegreeWords = u"一番";
+
+// Suffixes of three morae or more in kanji that attach to any noun.
+inline constexpr std::u16string_view kAttachingSuffixes = u"通り|尽くめ|尽め|塗れ";
 
 // clang-format off
 // Sized by its rows, so that a row added needs nothing else.
@@ -103,6 +120,12 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a title after a name stands apart",     {},                            {K::Any, u"名詞,接尾,人名"},       Spacing::Blank},
     // ぎんざ　どおり, とーきょー　あたり: after a name the suffix is a word of its own, the mora rule deciding.
     {"a suffix after a name",                 {K::Any, u"名詞,固有名詞"},      {K::Any, u"名詞,接尾,一般"},       Spacing::Compound},
+    // しょーがつ　かざり, こども　あつかい: a suffix in kanji that is a noun's
+    // own reading is a part of the compound, the mora rule deciding; voiced
+    // it is fused (ゆのみぢゃわん, てつどーがいしゃ), and the suffixes of
+    // manner and of being covered attach (よていどおり, くろずくめ, ちまみれ).
+    {"as, full of: suffixes that attach",     {},                            {K::Any, u"名詞,接尾,一般", kAttachingSuffixes}, Spacing::Join},
+    {"a suffix in kanji after a noun",        {K::Any, u"名詞"},              {K::KanjiWord, u"名詞,接尾,一般"}, Spacing::Compound},
     {"a suffix attaches",                     {},                            {K::Any, u"名詞,接尾"},           Spacing::Join},
     {"a verb suffix attaches",                {},                            {K::Any, u"動詞,接尾"},           Spacing::Join},
     {"an adjective suffix attaches",          {},                            {K::Any, u"形容詞,接尾"},         Spacing::Join},
@@ -154,6 +177,10 @@ inline constexpr SpacingRule kSpacingRules[] = {
     // つみ　１とー, しろ　１しょく: a word whose number is written in digits
     // is a part of its own after a noun, however short the noun.
     {"a noun before a counted word",          {K::Any, u"名詞"},              {K::Counted},                     Spacing::Blank},
+    // きん　かいきん, がん　よぼー: a noun of one kanji that is the object of
+    // a verbal noun of two kanji is a word of its own; before other nouns it
+    // is a short part (とーたいかい, けんしょくいん).
+    {"a one-kanji noun before a verbal noun", {K::OneKanji, u"名詞,一般"},     {K::SinoWord, u"名詞,サ変接続"},   Spacing::Blank},
     {"the parts of a compound noun",          {K::Any, u"名詞"},              {K::Any, u"名詞"},                Spacing::Compound},
     // Everything else: an independent word starts a unit.
     {"a noun starts a unit",                  {},                            {K::Any, u"名詞"},                Spacing::Blank},

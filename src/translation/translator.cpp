@@ -51,6 +51,8 @@ bool posIs(std::u16string_view list, std::u16string_view pos) {
     }
 }
 
+constexpr std::u16string_view kVoicedKana = u"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
+
 bool holds(const WordTest& t, const Word& w) {
     switch (t.kind) {
         case K::Any:
@@ -66,6 +68,17 @@ bool holds(const WordTest& t, const Word& w) {
             break;
         case K::Symbol:
             if (w.kind != WordKind::Symbol) return false;
+            break;
+        case K::OneKanji:
+            if (w.kind != WordKind::Kana || !w.sinoKanji) return false;
+            break;
+        case K::SinoWord:
+            if (w.kind != WordKind::Kana || !w.sinoPart) return false;
+            break;
+        case K::KanjiWord:
+            if (w.kind != WordKind::Kana || !w.inKanji || w.text.empty() ||
+                kVoicedKana.find(w.text[0]) != std::u16string_view::npos)
+                return false;
             break;
         case K::Counted:
             if (w.kind != WordKind::Kana || w.text.empty() || w.text[0] < u'０' ||
@@ -186,6 +199,14 @@ bool shortLoanwordPart(std::u16string_view surface) {
            std::end(kShortLoanwordParts);
 }
 
+// Two morae ending as the Sino-Japanese readings of one kanji do (きん, がん,
+// かく, ぜい, とー): native readings of two morae mostly end otherwise (かぶ, くに).
+bool sinoReadingOfOneKanji(std::u16string_view text) {
+    constexpr std::u16string_view kSinoEnds = u"んいうきくちつー";
+    return moraCount(text) == 2 && !text.empty() &&
+           kSinoEnds.find(text.back()) != std::u16string_view::npos;
+}
+
 Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) {
     Word w;
     w.kind = WordKind::Kana;
@@ -201,6 +222,8 @@ Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) 
     w.morae = moraCount(w.text);
     w.sinoPart =
         (kanjiCount(surface) >= 2 && !nativeTwoKanjiWord(surface)) || shortLoanwordPart(surface);
+    w.inKanji = kanjiCount(surface) > 0;
+    w.sinoKanji = surface.size() == 1 && w.inKanji && sinoReadingOfOneKanji(w.text);
     return w;
 }
 

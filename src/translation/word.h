@@ -30,6 +30,9 @@ struct Word {
     bool apart = false;         // such a part that stands apart whatever its length
     bool repeats = false;       // spelt from an iteration mark: it goes on the word before
     bool fromKana = false;      // written in kana in the text
+    bool inKanji = false;       // written with a kanji
+    // One kanji in a Sino-Japanese reading of two morae (きん, がん).
+    bool sinoKanji = false;
 };
 
 }  // namespace morisora::translation
