@@ -2,6 +2,7 @@
 // The rows of the kana spelling rules: where a reading's kana and the kana
 // spoken in its place differ, what braille writes. One row a rule.
 #include <array>
+#include <string_view>
 
 namespace morisora::translation {
 
@@ -27,6 +28,27 @@ inline constexpr std::array<SpellingRule, 3> kSpellingRules{{
     {"particle ha",                   u'は', u'わ', After::Any,   u'わ'},
     {"particle he",                   u'へ', u'え', After::Any,   u'え'},
 }};
+// clang-format on
+
+// A country's one-kanji initial (米, 英) in a compound the dictionary reads
+// with the country's whole name (米大統領 アメリカダイトウリョウ, 英首相
+// イギリス:シュショウ): braille reads the kanji, as the initial standing
+// alone is read (べい　だいとーりょー).
+struct CountryInitial {
+    char16_t kanji;
+    std::u16string_view name;     // the reading the dictionary gives it, in katakana
+    std::u16string_view written;  // the kanji's own reading, as braille writes it
+};
+
+// clang-format off
+inline constexpr CountryInitial kCountryInitials[] = {
+    {u'米', u"アメリカ", u"べい"},       {u'英', u"イギリス", u"えい"},
+    {u'仏', u"フランス", u"ふつ"},       {u'独', u"ドイツ", u"どく"},
+    {u'伊', u"イタリア", u"い"},         {u'露', u"ロシア", u"ろ"},
+    {u'豪', u"オーストラリア", u"ごー"}, {u'加', u"カナダ", u"か"},
+    {u'蘭', u"オランダ", u"らん"},       {u'印', u"インド", u"いん"},
+    {u'中', u"チュウゴク", u"ちゅー"},   {u'韓', u"カンコク", u"かん"},
+};
 // clang-format on
 
 }  // namespace morisora::translation

@@ -15,6 +15,7 @@
 #include "translation/punctuation_rules.h"
 #include "translation/spacing_rules.h"
 #include "translation/spelling.h"
+#include "translation/spelling_rules.h"
 #include "translation/word.h"
 
 namespace morisora::translation {
@@ -560,6 +561,34 @@ bool splitAtNo(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     return true;
 }
 
+// A compound of a country's initial and a noun that the dictionary reads
+// with the country's whole name (米ドル アメリカドル): the initial in its own
+// reading and the noun, apart (べい　どる), as where the two come as words.
+bool countryInitialCompound(const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    if (m.surface.size() < 2 || m.userEntry || !startsWith(m.pos, u"名詞")) return false;
+    const auto row = std::find_if(std::begin(kCountryInitials), std::end(kCountryInitials),
+                                  [&](const CountryInitial& r) { return r.kanji == m.surface[0]; });
+    if (row == std::end(kCountryInitials) || !startsWith(m.reading, row->name)) return false;
+    auto rest = [&](std::u16string_view s) {
+        s.remove_prefix(std::min(s.size(), row->name.size()));
+        if (!s.empty() && s[0] == u':') s.remove_prefix(1);
+        return s;
+    };
+    const std::u16string_view reading = rest(m.reading);
+    if (reading.empty() || reading.find(u':') != std::u16string_view::npos) return false;
+    const std::u16string_view spoken =
+        startsWith(m.pronunciation, row->name) ? rest(m.pronunciation) : std::u16string_view();
+    Word initial = kanaWord(p, std::u16string(row->written), m.surface.substr(0, 1));
+    initial.pos = u"名詞,固有名詞,地域,国";
+    Word noun =
+        kanaWord(p, spellReading(reading, spoken), std::u16string_view(m.surface).substr(1));
+    noun.apart = true;
+    words.push_back(std::move(initial));
+    words.push_back(std::move(noun));
+    return true;
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
 void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
@@ -594,8 +623,9 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         words.push_back(std::move(w));
         return;
     }
-    if (splitCompound(analyser, p, words) || splitAtAnd(analyser, p, words) ||
-        numberedHalves(analyser, p, words) || splitAtNo(analyser, p, words))
+    if (countryInitialCompound(p, words) || splitCompound(analyser, p, words) ||
+        splitAtAnd(analyser, p, words) || numberedHalves(analyser, p, words) ||
+        splitAtNo(analyser, p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana
@@ -1096,6 +1126,24 @@ void smallVowelsAfterWords(std::vector<Word>& words) {
     }
 }
 
+// A country's initial (英, 米) before a noun of its own stands apart from it
+// (えい　じょおー, べい　きぎょー); between initials (日米) and before a suffix
+// (米紙) it does not.
+void countryInitialApart(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        const Word& before = words[k - 1];
+        Word& w = words[k];
+        if (before.kind != WordKind::Kana || w.kind != WordKind::Kana ||
+            !startsWith(before.pos, u"名詞,固有名詞,地域,国") || before.base.size() != 1 ||
+            std::none_of(std::begin(kCountryInitials), std::end(kCountryInitials),
+                         [&](const CountryInitial& r) { return r.kanji == before.base[0]; }))
+            continue;
+        if (startsWith(w.pos, u"名詞") && !startsWith(w.pos, u"名詞,接尾") &&
+            !startsWith(w.pos, u"名詞,固有名詞,地域,国") && (w.sinoPart || w.morae >= 3))
+            w.apart = true;
+    }
+}
+
 // A filler of one kana run straight into a noun, a particle or an
 // auxiliary, none of which follows a filler, is that word's first kana,
 // which the analyser cut off an unknown word (え＋き＋へ in えきへ, あ＋さ＋です
@@ -1265,10 +1313,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
                 continue;
             }
         }
-        // 塩 after an element (アルミニウム塩) or a word in 性 (塩基性塩, 酸性塩) is a
-        // chemical salt.
+        // 塩 after an element (アルミニウム塩, カリ塩: カリ is potassium) or a word
+        // in 性 (塩基性塩, 酸性塩) is a chemical salt.
         if (p.m.surface == u"塩" && i > 0 && pieces[i - 1].kind == Piece::Kind::Morpheme &&
-            (pieces[i - 1].m.surface.ends_with(u"性") ||
+            (pieces[i - 1].m.surface.ends_with(u"性") || pieces[i - 1].m.surface == u"カリ" ||
              (allKatakana(pieces[i - 1].m.surface) &&
               pieces[i - 1].m.surface.ends_with(u"ウム")))) {
             Word w = kanaWord(p, u"えん", p.m.surface);
@@ -1384,6 +1432,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     }
     smallVowelsAfterWords(words);
     fillerIntoWord(words);
+    countryInitialApart(words);
     particleShite(words);
     verbNaru(words);
     spellUOnbin(words);

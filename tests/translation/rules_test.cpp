@@ -293,6 +293,13 @@ const std::vector<Given> kWords = {
     {u"会社", u"名詞,接尾,一般,*", u"ガイシャ"},
     {u"予定", u"名詞,サ変接続,*,*", u"ヨテイ"},
     {u"通り", u"名詞,接尾,一般,*", u"ドオリ"},
+    {u"カリ", u"名詞,一般,*,*", u"カリ"},
+    {u"米大統領", u"名詞,一般,*,*", u"アメリカダイトウリョウ", u"アメリカダイトーリョー"},
+    {u"独首相", u"名詞,一般,*,*", u"ドイツ:シュショウ", u"ドイツ:シュショー"},
+    {u"英", u"名詞,固有名詞,地域,国", u"エイ"},
+    {u"仏", u"名詞,固有名詞,地域,国", u"フツ"},
+    {u"政府", u"名詞,一般,*,*", u"セイフ"},
+    {u"紙", u"名詞,接尾,一般,*", u"シ"},
 };
 
 struct Case {
@@ -405,6 +412,12 @@ const Case kSpacing[] = {
     {"a salt after an element",           u"カリウム塩",  u"かりうむえん"},
     {"a salt after a word in sei",        u"中性塩",      u"ちゅーせいえん"},
     {"salt alone",                        u"塩は",        u"しおわ"},
+    {"a salt after kari, potassium",      u"カリ塩を",    u"かりえんを"},
+    {"a country's initial read whole as its name", u"米大統領", u"べい　だいとーりょー"},
+    {"and given in parts",                u"独首相",      u"どく　しゅしょー"},
+    {"a country's initial apart from a noun", u"英政府",  u"えい　せいふ"},
+    {"not from another initial",          u"英仏",        u"えいふつ"},
+    {"nor from a suffix",                 u"英紙",        u"えいし"},
     {"nara before nai is the verb naru",  u"油断ならない", u"ゆだん　ならない"},
     {"nara alone is da's",                u"油断なら",    u"ゆだんなら"},
     {"kiri attaches as a particle",       u"それきり",    u"それきり"},

@@ -52,6 +52,11 @@ TEST(Translator, OrdinarySentences) {
         {"a fraction's denominator", u"五分の四", u"５ぶんの　４"},
         {"a denominator the dictionary holds whole", u"十分の三", u"１０ぶんの　３"},
         {"that word elsewhere", u"十分な量", u"じゅーぶんな　りょー"},
+        {"a country's initial read by its kanji", u"米ドルで払う", u"べい　どるで　はらう"},
+        {"in a compound given in parts", u"独首相が来日した", u"どく　しゅしょーが　らいにち　した"},
+        {"and as a word before a noun", u"英政府", u"えい　せいふ"},
+        {"but not between initials", u"日米", u"にちべい"},
+        {"nor before a suffix", u"米紙", u"べいし"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -438,6 +443,15 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
         {"a compound the system dictionary splits wrongly", u"万国旗が揺れる",
          u"ばんこくきが　ゆれる"},
         {"a word the analyser would take for a number", u"白い百合が咲く", u"しろい　ゆりが　さく"},
+        {"a place read as a name's kanji", u"洛北の寺を訪ねる", u"らくほくの　てらを　たずねる"},
+        {"a compound read in its on reading", u"冷鉱泉を沸かす", u"れいこーせんを　わかす"},
+        {"a compound the analyser reads as a name", u"上矢印を押す", u"うえやじるしを　おす"},
+        {"a term of medicine", u"高張性の液", u"こーちょーせいの　えき"},
+        {"a fused verb of ai", u"二人が相対する", u"ふたりが　あいたいする"},
+        {"a tree held whole around no", u"松の木の下で", u"まつの　きの　したで"},
+        {"a fixed phrase around no", u"開かずの間を開ける", u"あかずの　まを　あける"},
+        {"a verb's stem the analyser misreads", u"糅てて加えて雨だ", u"かてて　くわえて　あめだ"},
+        {"magou is spoken long", u"見まごうほどの姿", u"みまごーほどの　すがた"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
