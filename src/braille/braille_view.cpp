@@ -10,6 +10,7 @@
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "tools/cell_images.h"
 
 namespace morisora::braille {
 namespace {
@@ -87,7 +88,10 @@ void DrawPrintView() {
     frmTenji* window = BrailleWindow();
     if (!window) return;
     const double innerWidth = window->picTenji->width() * platform::twipsPerPixelX();
-    drawView(*window, printImageSet(zoomScale()), layout::printStartColumn(innerWidth),
+    // A larger picture at the zoom keeps the standard cell's margin at its
+    // right instead of running past the page's edge.
+    const int32_t grown = platform::twipsFromPixelsX(tools::kCellWidth * (zoomScale() - 1));
+    drawView(*window, printImageSet(zoomScale()), layout::printStartColumn(innerWidth) - grown,
              layout::Direction::RightToLeft);
 }
 

@@ -450,6 +450,35 @@ TEST_F(BrailleWindowTest, TheCursorFrameNeverCoversADotOfItsLine) {
     }
 }
 
+TEST_F(BrailleWindowTest, AtEveryZoomThePrintViewsFirstAndLastCellsAreWhollyOnThePage) {
+    convert(QString(32, u'あ'));
+    frmTenji* t = tenji();
+    t->mnuReverse->trigger();
+    for (int scale = 1; scale <= 4; ++scale) {
+        braille::setZoomScale(scale);
+        const QImage image = page();
+        const int y = scale * kPicHeight / 2;
+        // From the page's right edge: the ground, then the whole of the first
+        // cell, あ, as wide as its picture.
+        int x = image.width() - 1;
+        while (x >= 0 && image.pixelColor(x, y) == QColor(Qt::white)) --x;
+        const int right = x;
+        while (x >= 0 && image.pixelColor(x, y) == printColour(u'あ')) --x;
+        EXPECT_LT(right, image.width() - 1) << "zoom " << scale;
+        EXPECT_EQ(right - x, scale * kPicWidth) << "zoom " << scale;
+        if (scale == 1) {
+            EXPECT_EQ(image.width() - (x + 1), px(255));  // as it always was
+        }
+        // The line's last cell, at the left, is whole too.
+        x = 0;
+        while (x < image.width() && image.pixelColor(x, y) == QColor(Qt::white)) ++x;
+        const int left = x;
+        while (x < image.width() && image.pixelColor(x, y) == printColour(u'あ')) ++x;
+        EXPECT_GT(left, 0) << "zoom " << scale;
+        EXPECT_EQ(x - left, scale * kPicWidth) << "zoom " << scale;
+    }
+}
+
 TEST_F(BrailleWindowTest, LineNumbersInTheMarginTheViewLeavesFree) {
     convert(numberedLines(8));
     frmTenji* t = tenji();
