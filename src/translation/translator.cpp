@@ -564,7 +564,7 @@ bool splitAtNo(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
 // A compound of a country's initial and a noun that the dictionary reads
 // with the country's whole name (米ドル アメリカドル): the initial in its own
 // reading and the noun, apart (べい　どる), as where the two come as words.
-bool countryInitialCompound(const Piece& p, std::vector<Word>& words) {
+bool countryInitialCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
     if (m.surface.size() < 2 || m.userEntry || !startsWith(m.pos, u"名詞")) return false;
     const auto row = std::find_if(std::begin(kCountryInitials), std::end(kCountryInitials),
@@ -577,12 +577,20 @@ bool countryInitialCompound(const Piece& p, std::vector<Word>& words) {
     };
     const std::u16string_view reading = rest(m.reading);
     if (reading.empty() || reading.find(u':') != std::u16string_view::npos) return false;
+    // The rest read alone as in the whole: else the kanji begins the
+    // name's own kanji (中国人 ちゅーごくじん).
+    const std::u16string_view restSurface = std::u16string_view(m.surface).substr(1);
+    std::vector<Morpheme> parts;
+    analyser.analyse(restSurface, parts);
+    std::u16string restReading;
+    for (const Morpheme& part : parts) restReading += part.reading;
+    if (withoutColons(restReading) != reading) return false;
+    // The pronunciation spells the name in as many characters (チューゴク).
     const std::u16string_view spoken =
-        startsWith(m.pronunciation, row->name) ? rest(m.pronunciation) : std::u16string_view();
+        m.pronunciation.size() == m.reading.size() ? rest(m.pronunciation) : std::u16string_view();
     Word initial = kanaWord(p, std::u16string(row->written), m.surface.substr(0, 1));
     initial.pos = u"名詞,固有名詞,地域,国";
-    Word noun =
-        kanaWord(p, spellReading(reading, spoken), std::u16string_view(m.surface).substr(1));
+    Word noun = kanaWord(p, spellReading(reading, spoken), restSurface);
     noun.apart = true;
     words.push_back(std::move(initial));
     words.push_back(std::move(noun));
@@ -623,7 +631,7 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         words.push_back(std::move(w));
         return;
     }
-    if (countryInitialCompound(p, words) || splitCompound(analyser, p, words) ||
+    if (countryInitialCompound(analyser, p, words) || splitCompound(analyser, p, words) ||
         splitAtAnd(analyser, p, words) || numberedHalves(analyser, p, words) ||
         splitAtNo(analyser, p, words))
         return;

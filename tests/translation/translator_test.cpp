@@ -171,6 +171,8 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"a loanword that is no compound", u"コミュニケーション", u"こみゅにけーしょん"},
         {"a part of two morae stays joined", u"チョコレート", u"ちょこれーと"},
         {"a part of a noun and its suffix", u"上野動物園", u"うえの　どーぶつえん"},
+        {"a country's initial, the rest as spoken", u"中首相", u"ちゅー　しゅしょー"},
+        {"a country's name in kanji begins a word", u"中国人", u"ちゅーごくじん"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
