@@ -90,6 +90,13 @@ inline constexpr CounterSound kCounterSounds[] = {
     {u"品", u'１', u"ぴん"}, {u"品", u'３', u"ぴん"}, {u"品", u'６', u"ぴん"}, {u"品", u'８', u"ぴん"},
 };
 
+// Two counts that make one word: sons and daughters (二男一女 → ２なん１じょ).
+struct CountedPair {
+    std::u16string_view first;
+    std::u16string_view second;
+};
+inline constexpr CountedPair kCountedPairs[] = {{u"男", u"女"}};
+
 // A counter read otherwise where it divides: before の and a number it
 // names a fraction (３ぶんの　１), after a number of 割 it is a tenth of
 // it (２わり　５ぶ).

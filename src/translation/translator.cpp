@@ -1087,6 +1087,26 @@ void splitNakunaru(std::vector<Word>& words) {
 
 // 〜っこない: the analyser reads っこ as く and くる (わかりっ　こ　ない); it is
 // the suffix っこ on the verb, and ない after it stands apart (わかりっこ　ない).
+// ２なん１じょ: the second of two counts that make one word joins the first,
+// whether the dictionary gave the first whole (二男) or as a number and
+// its counter.
+void countedPairs(std::vector<Word>& words) {
+    for (size_t k = 1; k + 1 < words.size(); ++k) {
+        const Word& before = words[k - 1];
+        const Word& next = words[k + 1];
+        if (words[k].kind != WordKind::Number || !startsWith(next.pos, u"名詞,接尾,助数詞"))
+            continue;
+        const bool counted = (before.kind == WordKind::Kana && !before.text.empty() &&
+                              before.text[0] >= u'０' && before.text[0] <= u'９') ||
+                             (k >= 2 && words[k - 2].kind == WordKind::Number &&
+                              startsWith(before.pos, u"名詞,接尾,助数詞"));
+        if (!counted) continue;
+        for (const CountedPair& pair : kCountedPairs)
+            if (std::u16string_view(before.base).ends_with(pair.first) && next.base == pair.second)
+                words[k].continues = true;
+    }
+}
+
 void kkoNai(std::vector<Word>& words) {
     for (size_t k = 1; k + 1 < words.size(); ++k) {
         Word& ko = words[k];
@@ -1448,6 +1468,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     joinReduplicated(words);
     kkoNai(words);
     kanaAgainstDigits(words);
+    countedPairs(words);
     return words;
 }
 

@@ -130,6 +130,9 @@ const std::vector<Given> kWords = {
     {u"ティー", u"名詞,一般,*,*", u"ティー"},
     {u"一番", u"名詞,副詞可能,*,*", u"イチバン"},
     {u"一番上", u"名詞,副詞可能,*,*", u"イチバン:ウエ", u"イチバン:ウエ", u"一番:上"},
+    {u"二男", u"名詞,一般,*,*", u"ジナン"},
+    {u"男", u"名詞,接尾,助数詞,*", u"ナン"},
+    {u"女", u"名詞,接尾,助数詞,*", u"ジョ"},
     {u"赤", u"名詞,一般,*,*", u"アカ"},
     {u"一色", u"名詞,一般,*,*", u"イッショク"},
     {u"増し", u"名詞,接尾,一般,*", u"マシ"},
@@ -505,6 +508,9 @@ const Case kNumbers[] = {
     {"a court rank's prefix in its reading", u"正一位",   u"しょー１い"},
     {"a rank's three is mi",              u"従三位",      u"じゅ３み"},
     {"a rank's counter only",             u"正三年",      u"せい３ねん"},
+    {"daughters join the count of sons",  u"二男一女",    u"２なん１じょ"},
+    {"sons counted as a number and counter", u"一男二女", u"１なん２じょ"},
+    {"other counts stay apart",           u"二男一年",    u"２なん　１ねん"},
 };
 
 const Case kIterationMarks[] = {
