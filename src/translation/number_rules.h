@@ -88,7 +88,15 @@ inline constexpr CounterSound kCounterSounds[] = {
     {u"編", u'１', u"ぺん"}, {u"編", u'３', u"ぺん"}, {u"編", u'６', u"ぺん"}, {u"編", u'８', u"ぺん"},
     {u"敗", u'１', u"ぱい"}, {u"敗", u'３', u"ぱい"}, {u"敗", u'６', u"ぱい"}, {u"敗", u'８', u"ぱい"},
     {u"品", u'１', u"ぴん"}, {u"品", u'３', u"ぴん"}, {u"品", u'６', u"ぴん"}, {u"品", u'８', u"ぴん"},
+    // After なん, where it differs from さん.
+    {u"票", u'ん', u"ぴょー"},
 };
+
+// After なん a counter's sound changes as after さん (何本 → なんぼん), the
+// rows of kAfterN first (なんぴょー). A number that ends in a place keeps
+// its counter's own reading (１０ほん): its digits say no reading.
+inline constexpr char16_t kAfterN = u'ん';
+inline constexpr char16_t kAfterNDigit = u'３';
 
 // Two counts that make one word: sons and daughters (二男一女 → ２なん１じょ).
 struct CountedPair {

@@ -94,6 +94,17 @@ std::optional<NumeralPrefix> numeralPrefix(std::u16string_view surface, std::u16
     return p;
 }
 
+// The sound of counter after a number that ends in digit, or failing that in fallback.
+std::optional<std::u16string_view> counterSound(std::u16string_view counter, char16_t digit,
+                                                char16_t fallback = 0) {
+    for (const char16_t key : {digit, fallback}) {
+        if (key == 0) continue;
+        for (const CounterSound& row : kCounterSounds)
+            if (row.counter == counter && row.lastDigit == key) return row.written;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool isNumeral(std::u16string_view surface) {
@@ -154,10 +165,16 @@ std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16s
         if (row.number == number && row.counter == counter && !context.listed &&
             (context.kanjiNumerals || !row.kanjiOnly) && !(context.countingDays && row.dateOnly))
             return std::u16string(row.written);
-    if (number.empty()) return std::nullopt;
-    for (const CounterSound& row : kCounterSounds)
-        if (row.counter == counter && row.lastDigit == number.back())
-            return std::u16string(number) + std::u16string(row.written);
+    // A number that ends in 万 keeps its counter's own reading (１まんほん).
+    if (number.empty() || number.back() < u'０' || number.back() > u'９') return std::nullopt;
+    if (const auto sound = counterSound(counter, number.back()))
+        return std::u16string(number) + std::u16string(*sound);
+    return std::nullopt;
+}
+
+std::optional<std::u16string> writeCounterAfterN(std::u16string_view counter) {
+    if (const auto sound = counterSound(counter, kAfterN, kAfterNDigit))
+        return std::u16string(*sound);
     return std::nullopt;
 }
 

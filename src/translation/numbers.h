@@ -43,6 +43,10 @@ struct CountedContext {
 std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16string_view counter,
                                            CountedContext context = {});
 
+// A counter after a word read in ん that asks for a number (何本 → なんぼん):
+// its sound as after せん; nullopt when it does not change.
+std::optional<std::u16string> writeCounterAfterN(std::u16string_view counter);
+
 // A counter of two kanji or more that begins with one of the counters whose
 // sound changes (分間, 杯目): the change on its kana (３ぷんかん). kana is
 // the counter's reading as spelt. A compound of 日 counts days: the day's

@@ -1388,6 +1388,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             !words[first - 1].text.empty() && words[first - 1].text.back() == u'ん') {
             if (p.m.surface == u"百") words[first].text = u"びゃく";
             if (p.m.surface == u"千") words[first].text = u"ぜん";
+            // 何本, 何匹: the counter's sound changes as after せん (なんぼん).
+            if (startsWith(p.m.pos, u"名詞,接尾,助数詞"))
+                if (auto sound = writeCounterAfterN(p.m.surface))
+                    words[first].text = std::move(*sound);
         }
         // ３　さんしん: a word whose numeral stays in kana stands apart from
         // digits before it, which it would otherwise seem to go on.

@@ -44,6 +44,14 @@ TEST(TranslationNumbers, CountedWords) {
     EXPECT_EQ(writeCounted(u"１３", u"間"), u"１３げん");
     EXPECT_EQ(writeCounted(u"８", u"票"), u"８ぴょー");
     EXPECT_EQ(writeCounted(u"３", u"遍"), u"３べん");
+    // A number that ends in a place keeps its counter's own reading.
+    EXPECT_EQ(writeCounted(u"１０", u"本"), std::nullopt);
+    EXPECT_EQ(writeCounted(u"１まん", u"票"), std::nullopt);
+    // After なん as after さん, but for the rows of なん itself.
+    EXPECT_EQ(writeCounterAfterN(u"本"), u"ぼん");
+    EXPECT_EQ(writeCounterAfterN(u"分"), u"ぷん");
+    EXPECT_EQ(writeCounterAfterN(u"票"), u"ぴょー");
+    EXPECT_EQ(writeCounterAfterN(u"回"), std::nullopt);
     EXPECT_EQ(writeCountedCompound(u"６", u"本目", u"ほんめ"), u"６ぽんめ");
     EXPECT_EQ(writeCountedCompound(u"２", u"本目", u"ほんめ"), std::nullopt);
     // A compound of 日 counts days: the day's word goes before the rest, and

@@ -339,6 +339,7 @@ const Case kSpelling[] = {
     {"a small a after the i row is ya",   u"ヒァー",      u"ひゃー"},
     {"nan voices the hundred after it",   u"何百",        u"なんびゃく"},
     {"and the thousand",                  u"何千",        u"なんぜん"},
+    {"nan changes a counter's sound as san does", u"何本", u"なんぼん"},
     {"no voicing after another kana",     u"幾千",        u"いくせん"},
     // A small vowel cut off its word draws out the sound before it.
     {"a small u cut off after the o row is long", u"いもゥ", u"いもー"},
