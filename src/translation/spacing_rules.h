@@ -215,6 +215,18 @@ inline constexpr std::u16string_view kNativeTwoKanjiWords[] = {
 inline constexpr std::u16string_view kShortLoanwordParts[] = {
     u"キー", u"ギア",
 };
+// Verbs the dictionary holds whole that are a noun, its particle and a verb:
+// written apart (きに　いった, てに　いれる, やくに　たたない).
+struct PhraseVerbRow {
+    std::u16string_view base;  // the whole verb's base form
+    std::u16string_view head;  // the noun and particle, as written
+    std::u16string_view verb;  // the verb's base form after them
+};
+inline constexpr PhraseVerbRow kPhraseVerbs[] = {
+    {u"気に入る", u"きに", u"入る"},
+    {u"手に入れる", u"てに", u"入れる"},
+    {u"役に立つ", u"やくに", u"立つ"},
+};
 // Kanji that, alone before a verb or an adjective, are a native prefix in
 // their own reading, whatever the analyser made of them: あいたずさえる,
 // あいととのう, あいなく.

@@ -1085,6 +1085,44 @@ void splitNakunaru(std::vector<Word>& words) {
     words = std::move(split);
 }
 
+// 気に入った: a verb the dictionary holds whole that braille writes as a
+// noun with its particle and a verb (きに　いった; see kPhraseVerbs).
+void splitPhraseVerbs(std::vector<Word>& words) {
+    auto rowOf = [](const Word& w) -> const PhraseVerbRow* {
+        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"動詞,自立")) return nullptr;
+        for (const PhraseVerbRow& row : kPhraseVerbs)
+            if (w.base == row.base && w.text.size() > row.head.size() &&
+                startsWith(w.text, row.head))
+                return &row;
+        return nullptr;
+    };
+    if (std::none_of(words.begin(), words.end(), rowOf)) return;
+    std::vector<Word> split;
+    split.reserve(words.size() + 4);
+    for (Word& w : words) {
+        const PhraseVerbRow* row = rowOf(w);
+        if (!row) {
+            split.push_back(std::move(w));
+            continue;
+        }
+        Word head = w;
+        head.text = row->head;
+        head.pos = u"名詞,一般,*,*";
+        head.conj = u"*,*";
+        head.base = row->head;
+        head.morae = moraCount(head.text);
+        head.sinoPart = false;
+        head.sinoKanji = false;
+        w.text.erase(0, row->head.size());
+        w.base = row->verb;
+        w.morae = moraCount(w.text);
+        w.sinoPart = false;
+        split.push_back(std::move(head));
+        split.push_back(std::move(w));
+    }
+    words = std::move(split);
+}
+
 // 〜っこない: the analyser reads っこ as く and くる (わかりっ　こ　ない); it is
 // the suffix っこ on the verb, and ない after it stands apart (わかりっこ　ない).
 // ２なん１じょ: the second of two counts that make one word joins the first,
@@ -1469,6 +1507,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     verbNaru(words);
     spellUOnbin(words);
     splitNakunaru(words);
+    splitPhraseVerbs(words);
     joinReduplicated(words);
     kkoNai(words);
     kanaAgainstDigits(words);

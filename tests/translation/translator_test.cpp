@@ -119,6 +119,10 @@ TEST(Translator, DividesASentenceIntoUnits) {
         {"nakunaru for dying is one verb", u"祖母が亡くなった", u"そぼが　なくなった"},
         {"the suffix kko and nai apart", u"勝てっこない", u"かてっこ　ない"},
         {"after a noun the analyser made", u"行きっこない", u"いきっこ　ない"},
+        {"a verb held whole with its noun and particle", u"その本が気に入った",
+         u"その　ほんが　きに　いった"},
+        {"in another form", u"役に立たない道具", u"やくに　たたない　どーぐ"},
+        {"the noun made of it stays whole", u"お気に入りの店", u"おきにいりの　みせ"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -455,6 +459,8 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
         {"a fixed phrase around no", u"開かずの間を開ける", u"あかずの　まを　あける"},
         {"a verb's stem the analyser misreads", u"糅てて加えて雨だ", u"かてて　くわえて　あめだ"},
         {"magou is spoken long", u"見まごうほどの姿", u"みまごーほどの　すがた"},
+        {"a greeting the system dictionary holds whole", u"今後ともよろしくお願いします。",
+         u"こんごとも　よろしく　おねがい　します。"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
