@@ -1123,6 +1123,66 @@ void splitPhraseVerbs(std::vector<Word>& words) {
     words = std::move(split);
 }
 
+// The old kana spelling writes お inside a word as を (みやこをどり, をとこ):
+// the analyser reads it as the particle before a noun in kana. Where お and
+// that noun make one noun (おどり, おとこ), it is that noun. How many pieces
+// it took, 0 when it is the particle.
+size_t oldKanaWo(Analyser& analyser, const std::vector<Piece>& pieces, size_t i,
+                 std::vector<Word>& words) {
+    auto hiragana = [](std::u16string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) {
+            return isHiragana(c) || c == kLongVowel;
+        });
+    };
+    if (i + 1 >= pieces.size() || pieces[i].kind != Piece::Kind::Morpheme ||
+        pieces[i].m.surface != u"を" || !startsWith(pieces[i].m.pos, u"助詞"))
+        return 0;
+    const Piece& next = pieces[i + 1];
+    if (next.kind != Piece::Kind::Morpheme || !startsWith(next.m.pos, u"名詞") ||
+        next.m.surface.size() < 2 || !hiragana(next.m.surface))
+        return 0;
+    std::vector<Morpheme> noun;
+    analyser.analyse(u"お" + next.m.surface, noun);
+    if (noun.size() != 1 || !startsWith(noun[0].pos, u"名詞") ||
+        startsWith(noun[0].pos, u"名詞,接尾") || noun[0].reading.empty())
+        return 0;
+    Piece joined{Piece::Kind::Morpheme, std::move(noun[0]), pieces[i].original + next.original};
+    const size_t first = words.size();
+    morphemeWords(analyser, joined, words);
+    for (size_t k = first; k < words.size(); ++k) words[k].fromKana = true;
+    return 2;
+}
+
+// 退ける after て is のける (やって　のける, いって　のけた), not しりぞける.
+void nokeruAfterTe(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        const Word& before = words[k - 1];
+        if (w.base == u"退ける" && startsWith(w.pos, u"動詞") && startsWith(w.text, u"しりぞ") &&
+            (before.base == u"て" || before.base == u"で") &&
+            startsWith(before.pos, u"助詞,接続助詞")) {
+            w.text.replace(0, 3, u"の");
+            w.morae = moraCount(w.text);
+        }
+    }
+}
+
+// 天 and の before a name are the あまの of the old names of the myths (天の
+// 岩戸, 天の原), one word with it by the mora rule (あまの　いわと,
+// あまのはら); before a common noun, てんの (てんの　こえ).
+void amaNoBeforeNames(std::vector<Word>& words) {
+    for (size_t k = 0; k + 2 < words.size(); ++k) {
+        Word& heaven = words[k];
+        Word& name = words[k + 2];
+        if (heaven.kind != WordKind::Kana || heaven.base != u"天" || heaven.text != u"てん" ||
+            words[k + 1].base != u"の" || !startsWith(words[k + 1].pos, u"助詞,連体化") ||
+            name.kind != WordKind::Kana || !startsWith(name.pos, u"名詞,固有名詞"))
+            continue;
+        heaven.text = u"あま";
+        name.compoundPart = true;
+    }
+}
+
 // 〜っこない: the analyser reads っこ as く and くる (わかりっ　こ　ない); it is
 // the suffix っこ on the verb, and ない after it stands apart (わかりっこ　ない).
 // ２なん１じょ: the second of two counts that make one word joins the first,
@@ -1261,6 +1321,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             continue;
         }
         if (const size_t taken = rankWord(pieces, i, words)) {
+            i += taken;
+            continue;
+        }
+        if (const size_t taken = oldKanaWo(analyser, pieces, i, words)) {
             i += taken;
             continue;
         }
@@ -1503,6 +1567,8 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     smallVowelsAfterWords(words);
     fillerIntoWord(words);
     countryInitialApart(words);
+    nokeruAfterTe(words);
+    amaNoBeforeNames(words);
     particleShite(words);
     verbNaru(words);
     spellUOnbin(words);

@@ -623,6 +623,51 @@ TEST(TranslationRules, FillerCutOffAWord) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"あいく")), "あ　いく");
 }
 
+// を of the old kana spelling inside a word: お, where お and the noun after
+// it make one noun; elsewhere the particle.
+TEST(TranslationRules, OldKanaWoInsideAWord) {
+    FakeAnalyser analyser({
+        {u"さくら", u"名詞,一般,*,*", u"サクラ"},
+        {u"を", u"助詞,格助詞,一般,*", u"ヲ", u"オ"},
+        {u"とこ", u"名詞,一般,*,*", u"トコ"},
+        {u"おとこ", u"名詞,一般,*,*", u"オトコ"},
+        {u"かさ", u"名詞,一般,*,*", u"カサ"},
+        {u"とる", u"動詞,自立,*,*", u"トル", u"トル", u"とる", u"五段・ラ行,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをとこ")), "さくら　おとこ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"をとこ")), "おとこ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをかさ")), "さくらを　かさ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをとる")), "さくらを　とる");
+}
+
+// 退ける after て is のける; elsewhere しりぞける.
+TEST(TranslationRules, NokeruAfterTe) {
+    FakeAnalyser analyser({
+        {u"言っ", u"動詞,自立,*,*", u"イッ", u"イッ", u"言う", u"五段・ワ行促音便,連用タ接続"},
+        {u"て", u"助詞,接続助詞,*,*", u"テ"},
+        {u"退け", u"動詞,自立,*,*", u"シリゾケ", u"シリゾケ", u"退ける", u"一段,連用形"},
+        {u"た", u"助動詞,*,*,*", u"タ"},
+        {u"敵", u"名詞,一般,*,*", u"テキ"},
+        {u"を", u"助詞,格助詞,一般,*", u"ヲ", u"オ"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"言って退けた")), "いって　のけた");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"敵を退けた")), "てきを　しりぞけた");
+}
+
+// 天の before a name is あまの, the name a part of the word with it.
+TEST(TranslationRules, AmaNoBeforeNames) {
+    FakeAnalyser analyser({
+        {u"天", u"名詞,一般,*,*", u"テン"},
+        {u"の", u"助詞,連体化,*,*", u"ノ"},
+        {u"浮橋", u"名詞,固有名詞,地域,一般", u"ウキハシ"},
+        {u"岩", u"名詞,固有名詞,人名,姓", u"イワ"},
+        {u"声", u"名詞,一般,*,*", u"コエ"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"天の浮橋")), "あまの　うきはし");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"天の岩")), "あまのいわ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"天の声")), "てんの　こえ");
+}
+
 // 入り after the particle の is the noun いり; elsewhere the verb's stem.
 TEST(TranslationRules, IriAfterNo) {
     FakeAnalyser analyser({
