@@ -98,6 +98,18 @@ inline constexpr CounterSound kCounterSounds[] = {
 inline constexpr char16_t kAfterN = u'ん';
 inline constexpr char16_t kAfterNDigit = u'３';
 
+// A number and its counter that before these words no longer count: the
+// word in kana (一杯に　なる, むねが　いっぱいだ: full, not one cupful).
+struct UncountedBefore {
+    std::u16string_view numerals;
+    std::u16string_view counter;
+    std::u16string_view written;
+    std::u16string_view followers;  // "に|だ": the surfaces after it
+};
+inline constexpr UncountedBefore kUncountedBefore[] = {
+    {u"一", u"杯", u"いっぱい", u"に|だ|です"},
+};
+
 // Two counts that make one word: sons and daughters (二男一女 → ２なん１じょ).
 struct CountedPair {
     std::u16string_view first;

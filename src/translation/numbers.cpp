@@ -227,6 +227,12 @@ bool numeralsCountNothing(std::u16string_view surface) {
 }
 
 bool isCountingAdverb(std::u16string_view surface) {
+    // A count said twice (一歩一歩): each half counts, as it would alone.
+    const size_t half = surface.size() / 2;
+    if (surface.size() >= 4 && surface.size() % 2 == 0 &&
+        surface.substr(0, half) == surface.substr(half) && isNumeralKanji(surface[0]) &&
+        !isNumeralKanji(surface[half - 1]))
+        return true;
     return std::find(std::begin(kCountingAdverbs), std::end(kCountingAdverbs), surface) !=
            std::end(kCountingAdverbs);
 }

@@ -76,7 +76,8 @@ std::optional<std::u16string> writeBestOf(std::u16string_view surface, std::u16s
 bool numeralsCountNothing(std::u16string_view surface);
 
 // An adverb the dictionary gives whole whose numeral still counts (一度,
-// 二度と, 一段): braille writes its number in digits (１ど, ２どと).
+// 二度と, 一段, a count said twice as 一歩一歩): braille writes its number
+// in digits (１ど, ２どと, １ぽ　１ぽ).
 bool isCountingAdverb(std::u16string_view surface);
 
 // A place name of a numbered street or block (四条, 三番町), whose numeral

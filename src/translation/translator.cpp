@@ -939,6 +939,29 @@ size_t fractionWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word
     return 0;
 }
 
+// 一杯に　なる: a number and its counter that no longer count before the
+// word after them, as one word in kana. How many pieces it took, 0 when none.
+size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
+    const Piece& p = pieces[i];
+    if (i + 2 >= pieces.size() || !isNumberPiece(p) ||
+        pieces[i + 1].kind != Piece::Kind::Morpheme ||
+        pieces[i + 2].kind != Piece::Kind::Morpheme ||
+        !posIs(u"助詞|助動詞", pieces[i + 2].m.pos))
+        return 0;
+    for (const UncountedBefore& row : kUncountedBefore) {
+        if (p.m.surface != row.numerals || pieces[i + 1].m.surface != row.counter ||
+            !oneOf(row.followers, pieces[i + 2].m.surface))
+            continue;
+        const std::u16string surface = p.m.surface + pieces[i + 1].m.surface;
+        Word w = kanaWord(p, std::u16string(row.written), surface);
+        w.pos = u"副詞,一般";  // as the dictionary's own 一杯
+        w.base = surface;
+        words.push_back(std::move(w));
+        return 2;
+    }
+    return 0;
+}
+
 // 正一位, 従三位: the prefix of a court rank in its own reading, and the
 // rank's number with its counter. How many pieces it took, 0 when none.
 size_t rankWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
@@ -1317,6 +1340,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         // 十分の一: a word of the dictionary (十分, じゅーぶん) that is the
         // number and the counter of a fraction before の and a number.
         if (const size_t taken = fractionWord(pieces, i, words)) {
+            i += taken;
+            continue;
+        }
+        if (const size_t taken = uncountedWord(pieces, i, words)) {
             i += taken;
             continue;
         }

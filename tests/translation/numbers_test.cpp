@@ -104,6 +104,15 @@ TEST(TranslationNumbers, WordsThatBeginWithANumeral) {
     }
 }
 
+TEST(TranslationNumbers, CountingAdverbs) {
+    EXPECT_TRUE(isCountingAdverb(u"二度と"));
+    EXPECT_TRUE(isCountingAdverb(u"一歩一歩"));
+    EXPECT_FALSE(isCountingAdverb(u"一杯"));
+    EXPECT_FALSE(isCountingAdverb(u"一歩二歩"));
+    EXPECT_FALSE(isCountingAdverb(u"一二一二"));
+    EXPECT_FALSE(isCountingAdverb(u"時々時々"));
+}
+
 TEST(TranslationNumbers, NumberedPlaces) {
     EXPECT_TRUE(isNumberedPlace(u"七条"));
     EXPECT_TRUE(isNumberedPlace(u"十一条"));

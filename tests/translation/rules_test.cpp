@@ -133,6 +133,7 @@ const std::vector<Given> kWords = {
     {u"二男", u"名詞,一般,*,*", u"ジナン"},
     {u"男", u"名詞,接尾,助数詞,*", u"ナン"},
     {u"女", u"名詞,接尾,助数詞,*", u"ジョ"},
+    {u"一歩一歩", u"副詞,一般,*,*", u"イッポイッポ"},
     {u"赤", u"名詞,一般,*,*", u"アカ"},
     {u"一色", u"名詞,一般,*,*", u"イッショク"},
     {u"増し", u"名詞,接尾,一般,*", u"マシ"},
@@ -512,6 +513,7 @@ const Case kNumbers[] = {
     {"daughters join the count of sons",  u"二男一女",    u"２なん１じょ"},
     {"sons counted as a number and counter", u"一男二女", u"１なん２じょ"},
     {"other counts stay apart",           u"二男一年",    u"２なん　１ねん"},
+    {"a count said twice counts",         u"一歩一歩",    u"１ぽ　１ぽ"},
 };
 
 const Case kIterationMarks[] = {
