@@ -945,8 +945,7 @@ size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Wor
     const Piece& p = pieces[i];
     if (i + 2 >= pieces.size() || !isNumberPiece(p) ||
         pieces[i + 1].kind != Piece::Kind::Morpheme ||
-        pieces[i + 2].kind != Piece::Kind::Morpheme ||
-        !posIs(u"助詞|助動詞", pieces[i + 2].m.pos))
+        pieces[i + 2].kind != Piece::Kind::Morpheme || !posIs(u"助詞|助動詞", pieces[i + 2].m.pos))
         return 0;
     for (const UncountedBefore& row : kUncountedBefore) {
         if (p.m.surface != row.numerals || pieces[i + 1].m.surface != row.counter ||
