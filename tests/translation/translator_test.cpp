@@ -462,6 +462,9 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
         {"a fixed phrase around no", u"開かずの間を開ける", u"あかずの　まを　あける"},
         {"a verb's stem the analyser misreads", u"糅てて加えて雨だ", u"かてて　くわえて　あめだ"},
         {"magou is spoken long", u"見まごうほどの姿", u"みまごーほどの　すがた"},
+        {"a prefix in Sino-Japanese, apart before a long word", u"海の富栄養化",
+         u"うみの　ふ　えいよーか"},
+        {"the noun of that kanji stays", u"富と名声", u"とみと　めいせい"},
         {"a greeting the system dictionary holds whole", u"今後ともよろしくお願いします。",
          u"こんごとも　よろしく　おねがい　します。"},
     };
