@@ -118,15 +118,18 @@ struct CountedPair {
 inline constexpr CountedPair kCountedPairs[] = {{u"男", u"女"}};
 
 // A counter read otherwise where it divides: before の and a number it
-// names a fraction (３ぶんの　１), after a number of 割 it is a tenth of
-// it (２わり　５ぶ).
+// names a fraction (３ぶんの　１); after a number of 割 or 寸 it is a tenth
+// of it (２わり　５ぶ, １すん　５ぶ), and so it is before the words that
+// say how much of a thing it is (７ぶそで, ８ぶどおり).
 struct DividingCounter {
     std::u16string_view counter;
-    std::u16string_view fraction;  // before の and a number
-    std::u16string_view tenth;     // after a number of 割
+    std::u16string_view fraction;      // before の and a number
+    std::u16string_view tenth;         // a tenth
+    std::u16string_view tenthAfter;    // "割|寸": a tenth after a number of these
+    std::u16string_view tenthBefore;   // "袖|丈": a tenth before these
 };
 inline constexpr DividingCounter kDividingCounters[] = {
-    {u"分", u"ぶん", u"ぶ"},
+    {u"分", u"ぶん", u"ぶ", u"割|寸", u"袖|丈|通り|咲き|刈り|搗き"},
 };
 
 // The court ranks: 正 and 従 before a numeral and 位 are read しょう and

@@ -34,6 +34,16 @@ bool startsWith(std::u16string_view s, std::u16string_view prefix) {
 }
 
 // "a|b|c" holds s.
+// Whether s ends in one of the words of list ("割|寸").
+bool endsWithOneOf(std::u16string_view list, std::u16string_view s) {
+    while (true) {
+        const size_t bar = list.find(u'|');
+        if (s.ends_with(list.substr(0, bar))) return true;
+        if (bar == std::u16string_view::npos) return false;
+        list.remove_prefix(bar + 1);
+    }
+}
+
 bool oneOf(std::u16string_view list, std::u16string_view s) {
     while (true) {
         const size_t bar = list.find(u'|');
@@ -1402,8 +1412,12 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             bool countingDays = i > 0 && pieces[i - 1].kind == Piece::Kind::Morpheme &&
                                 std::find(std::begin(kDayCountWords), std::end(kDayCountWords),
                                           pieces[i - 1].m.surface) != std::end(kDayCountWords);
-            const bool afterTenths = !words.empty() && words.back().base == u"割" &&
-                                     startsWith(words.back().pos, u"名詞,接尾,助数詞");
+            // The word before: a counter, or a word that begins with its number (一寸).
+            const Word* before = words.empty() ? nullptr : &words.back();
+            const bool afterCount =
+                before && (startsWith(before->pos, u"名詞,接尾,助数詞") ||
+                           (before->kind == WordKind::Kana && !before->text.empty() &&
+                            before->text[0] >= u'０' && before->text[0] <= u'９'));
             i += taken;
             // The month after a number, whatever the analyser made of 月.
             if (i < pieces.size() && pieces[i].kind == Piece::Kind::Morpheme &&
@@ -1418,8 +1432,13 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
                 const bool fraction =
                     i + 2 < pieces.size() && pieces[i + 1].kind == Piece::Kind::Morpheme &&
                     pieces[i + 1].m.surface == u"の" && isNumberPiece(pieces[i + 2]);
+                const bool tenth =
+                    dividing != std::end(kDividingCounters) &&
+                    ((afterCount && endsWithOneOf(dividing->tenthAfter, before->base)) ||
+                     (i + 1 < pieces.size() && pieces[i + 1].kind == Piece::Kind::Morpheme &&
+                      oneOf(dividing->tenthBefore, pieces[i + 1].m.surface)));
                 countingDays = countingDays || countsDays(pieces, start, i);
-                if (dividing != std::end(kDividingCounters) && (fraction || afterTenths)) {
+                if (dividing != std::end(kDividingCounters) && (fraction || tenth)) {
                     number.text += fraction ? dividing->fraction : dividing->tenth;
                     ++i;
                 } else if (auto counted = writeCounted(number.text, pieces[i].m.surface,

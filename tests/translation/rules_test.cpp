@@ -134,6 +134,8 @@ const std::vector<Given> kWords = {
     {u"男", u"名詞,接尾,助数詞,*", u"ナン"},
     {u"女", u"名詞,接尾,助数詞,*", u"ジョ"},
     {u"一歩一歩", u"副詞,一般,*,*", u"イッポイッポ"},
+    {u"袖", u"名詞,一般,*,*", u"ソデ"},
+    {u"寸", u"名詞,接尾,助数詞,*", u"スン"},
     {u"赤", u"名詞,一般,*,*", u"アカ"},
     {u"一色", u"名詞,一般,*,*", u"イッショク"},
     {u"増し", u"名詞,接尾,一般,*", u"マシ"},
@@ -514,6 +516,8 @@ const Case kNumbers[] = {
     {"sons counted as a number and counter", u"一男二女", u"１なん２じょ"},
     {"other counts stay apart",           u"二男一年",    u"２なん　１ねん"},
     {"a count said twice counts",         u"一歩一歩",    u"１ぽ　１ぽ"},
+    {"a tenth before what it measures",   u"七分袖",      u"７ぶそで"},
+    {"a tenth after sun",                 u"一寸五分",    u"１すん　５ぶ"},
 };
 
 const Case kIterationMarks[] = {
