@@ -607,6 +607,34 @@ bool countryInitialCompound(Analyser& analyser, const Piece& p, std::vector<Word
     return true;
 }
 
+// A noun the dictionary holds whole that is a verb's plain form and a noun
+// of one kanji it describes (やる気 → やる　き, as くう　き): a clause and its
+// noun, which stand apart.
+bool splitVerbAndNoun(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    if (!startsWith(m.pos, u"名詞") || startsWith(m.pos, u"名詞,固有名詞") || m.userEntry ||
+        m.reading.empty() || m.reading.find(u':') != std::u16string::npos || m.surface.size() < 3 ||
+        !isKanji(m.surface.back()) || !isHiragana(m.surface[m.surface.size() - 2]))
+        return false;
+    const std::u16string_view whole(m.surface);
+    std::vector<Morpheme> verb, noun;
+    analyser.analyse(whole.substr(0, whole.size() - 1), verb);
+    if (verb.size() != 1 || !startsWith(verb[0].pos, u"動詞,自立") ||
+        verb[0].conj.find(u"基本形") == std::u16string::npos)
+        return false;
+    analyser.analyse(whole.substr(whole.size() - 1), noun);
+    if (noun.size() != 1 || !startsWith(noun[0].pos, u"名詞") ||
+        verb[0].reading + noun[0].reading != m.reading)
+        return false;
+    Piece head{Piece::Kind::Morpheme, std::move(verb[0]), {}};
+    words.push_back(
+        kanaWord(head, spellReading(head.m.reading, head.m.pronunciation), head.m.surface));
+    Word tail = partWord(p, noun[0]);
+    tail.pos = u"名詞,非自立,一般,*";
+    words.push_back(std::move(tail));
+    return true;
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
 void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
@@ -643,7 +671,7 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
     }
     if (countryInitialCompound(analyser, p, words) || splitCompound(analyser, p, words) ||
         splitAtAnd(analyser, p, words) || numberedHalves(analyser, p, words) ||
-        splitAtNo(analyser, p, words))
+        splitAtNo(analyser, p, words) || splitVerbAndNoun(analyser, p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana
