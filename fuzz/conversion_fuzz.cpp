@@ -15,6 +15,7 @@
 
 #include "conversion/conversion_run.h"
 #include "conversion/line_converter.h"
+#include "conversion/notation_marks.h"
 #include "conversion/scratch_file.h"
 #include "fuzz_targets.h"
 #include "support/reference_conversion.h"
@@ -111,7 +112,16 @@ int conversionOneInput(const uint8_t* data, size_t size) {
 
     // The question about characters the code page lacks comes first, and
     // only for a text that has some; No stores nothing and says nothing.
-    const auto losses = text::cp932Losses(text::withCp932Spellings(text));
+    // The standard notation keeps the cells of its own marks.
+    std::u16string judged = text::withCp932Spellings(text);
+    if (notation == Notation::Standard)
+        std::replace_if(
+            judged.begin(), judged.end(),
+            [](char16_t c) {
+                return c != u'ゔ' && kMarkCells.find(c) != std::u16string_view::npos;
+            },
+            u'?');
+    const auto losses = text::cp932Losses(judged);
     check(prompter.lossesQuestions == (losses.count > 0 ? 1 : 0),
           "the losses question asked without losses, or not asked");
     if (end == RunEnd::Declined) {

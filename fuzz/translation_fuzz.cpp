@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/notation_marks.h"
 #include "fuzz_targets.h"
 #include "text/utf8.h"
 #include "translation/translator.h"
@@ -80,6 +81,24 @@ int translationOneInput(const uint8_t* data, size_t size) {
             ++at;
         }
     }
+    // The kana output for the standard notation in UTF-8 adds the marks'
+    // cells and ゔ (for う゛, and ⠼ for ・), nothing else, and loses nothing.
+    const std::u16string marked = conversion::withNotationMarks(output);
+    size_t j = 0;
+    for (char16_t c : marked) {
+        if (j < output.size() && output[j] == c) {
+            ++j;
+        } else if (c == conversion::kNumberSignCell && j < output.size() && output[j] == u'・') {
+            ++j;
+        } else if (c == u'ゔ' && output.substr(j, 2) == u"う゛") {
+            j += 2;
+        } else {
+            check(c == conversion::kCapitalCell || c == conversion::kQuoteOpenCell ||
+                      c == conversion::kQuoteCloseCell,
+                  "the kana output added what is not a mark");
+        }
+    }
+    check(j == output.size(), "the kana output lost characters");
     return 0;
 }
 

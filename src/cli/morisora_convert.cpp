@@ -18,6 +18,7 @@
 #include "braillefile/braille_files.h"
 #include "conversion/conversion_run.h"
 #include "conversion/dot_table.h"
+#include "conversion/notation_marks.h"
 #include "text/cp932.h"
 #include "text/document_text.h"
 #include "text/parallel.h"
@@ -49,7 +50,8 @@ constexpr const char kUsage[] =
     "                    patterns (U+2800 block); brf: a BRF file (Braille ASCII,\n"
     "                    CR LF lines, a form feed between pages); pef: a PEF file;\n"
     "                    kana: with --auto, the braille kana lines, one per\n"
-    "                    input line, unwrapped\n"
+    "                    input line, unwrapped; with utf-8 and the standard\n"
+    "                    notation, its marks without kana as braille cells\n"
     "  --lines N         lines per page of brf and pef, N >= 1 (default 24)\n"
     "  --notation N      basic: the program's simplified notation (default);\n"
     "                    standard: the standard notation of Japanese braille\n"
@@ -621,8 +623,14 @@ int runConverter(const std::vector<std::string>& args, std::istream& in, std::os
             err << "morisora-convert: " << e.what() << '\n';
             return kDictionaryMissing;
         }
-        if (options.output == Output::Kana)
+        if (options.output == Output::Kana) {
+            // The standard notation's marks that have no kana, as their
+            // cells, where the output can hold them and the notation reads
+            // them back; the editor's code page has neither cells nor ゔ.
+            if (options.utf8 && options.notation == conversion::Notation::Standard)
+                editorText = conversion::withNotationMarks(editorText);
             return writeOutput(kanaLines(editorText), out, err) ? kCompleted : kUsageOrInput;
+        }
     }
 
     // The lists of a run hold a string for every line: they stay until the

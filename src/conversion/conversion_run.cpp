@@ -10,6 +10,7 @@
 
 #include "conversion/cell_tables.h"
 #include "conversion/line_converter.h"
+#include "conversion/notation_marks.h"
 #include "text/cp932.h"
 #include "text/parallel.h"
 #include "text/text_file.h"
@@ -212,6 +213,33 @@ std::vector<std::u16string> sourceLines(std::vector<std::u16string> lines) {
     return lines;
 }
 
+// The standard notation's marks as braille cells in the source (the kana
+// output writes them), which it reads back.
+bool isMarkCell(char16_t c) {
+    return c == kCapitalCell || c == kQuoteOpenCell || c == kQuoteCloseCell || c == kNumberSignCell;
+}
+
+// The code page has none of the marks' cells: they make the scratch's
+// round trip as one "?" each, in the place they had in their line, and are
+// set back after it. A line ends at CR, or CR LF, as the scratch reads it.
+void setMarksBack(std::u16string_view text, std::vector<std::u16string>& lines) {
+    size_t line = 0, column = 0;
+    for (size_t i = 0; i < text.size() && line < lines.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            ++line;
+            column = 0;
+            continue;
+        }
+        // A pair of surrogates comes back as one "?".
+        if (U16_IS_LEAD(c) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1])) ++i;
+        auto& l = lines[line];
+        if (isMarkCell(c) && column < l.size() && l[column] == u'?') l[column] = c;
+        ++column;
+    }
+}
+
 RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
     if (run.settings.charsPerLine < 1) throw std::invalid_argument("cells per line below 1");
     auto& lists = run.lists;
@@ -223,13 +251,24 @@ RunEnd runConversion(std::u16string_view editorText, RunContext& run) {
         spelled = text::withCp932Spellings(editorText);
         editorText = spelled;
     }
-    if (const auto losses = text::cp932Losses(editorText); losses.count > 0) {
+    auto losses = text::cp932Losses(editorText);
+    const bool keepMarks = run.settings.notation == Notation::Standard && losses.count > 0 &&
+                           std::any_of(losses.characters.begin(), losses.characters.end(),
+                                       [](char32_t c) { return c < 0x10000 && isMarkCell(c); });
+    if (keepMarks) {
+        // The standard notation loses none of its marks.
+        std::u16string unmarked(editorText);
+        std::replace_if(unmarked.begin(), unmarked.end(), isMarkCell, u'?');
+        losses = text::cp932Losses(unmarked);
+    }
+    if (losses.count > 0) {
         if (!run.prompter.convertDespiteLosses(lossesQuestion(losses.count, losses.characters)))
             return RunEnd::Declined;
     }
 
     try {
         lists.baseText = sourceLines(run.scratch.roundTrip(editorText));
+        if (keepMarks) setMarksBack(editorText, lists.baseText);
     } catch (const text::FileError& e) {
         lists.baseText.clear();
         std::u16string message(kScratchFailedMessage);

@@ -2,6 +2,7 @@
 
 #include "conversion/cell_tables.h"
 #include "conversion/notation.h"
+#include "conversion/notation_marks.h"
 
 namespace morisora::conversion {
 
@@ -141,8 +142,27 @@ size_t StandardWriter::closeQuote(char16_t* cells, size_t size) {
     return size;
 }
 
+size_t StandardWriter::closeOwnQuote(char16_t* cells, size_t size) {
+    // The code's closing mark is the capital sign and the quote's.
+    if (computer_) cells[size++] = kCapitalSign;
+    return closeQuote(cells, size);
+}
+
+size_t StandardWriter::openMarks(char16_t* cells, size_t size, size_t pos) {
+    const NotationMark mark = markAt(line_, pos);
+    checkedUntil_ = mark.end;
+    if (mark.kind == MarkKind::None) return size;
+    computer_ = mark.kind == MarkKind::Computer;
+    if (computer_) cells[size++] = kCapitalSign;
+    cells[size++] = kForeignQuoteOpen;
+    inQuote_ = true;
+    quoteEnd_ = mark.end;
+    run_ = Run::None;
+    return size;
+}
+
 size_t StandardWriter::putUnit(char16_t* cells, size_t size, size_t pos, std::u16string_view unit) {
-    if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeQuote(cells, size);
+    if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeOwnQuote(cells, size);
     const StandardRow* row = rowOf(unit[0]);
     // Units of two or more characters are kana with what joined them.
     if (!row || (unit.size() > 1 && row->role != Role::VoicedU)) [[likely]]
@@ -160,6 +180,8 @@ size_t StandardWriter::putUnit(char16_t* cells, size_t size, size_t pos, std::u1
             break;
     }
     size = putBlanksDue(cells, size);
+    if (!inQuote_ && pos >= checkedUntil_ && opensMarks(unit[0]))
+        size = openMarks(cells, size, pos);
 
     if (computer_ && !row->computer.empty()) {
         size = write(cells, size, row->computer);
@@ -275,14 +297,22 @@ size_t StandardWriter::putUnit(char16_t* cells, size_t size, size_t pos, std::u1
 
 size_t StandardWriter::putWithoutRow(char16_t* cells, size_t size, size_t pos,
                                      std::u16string_view unit) {
-    if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeQuote(cells, size);
+    if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeOwnQuote(cells, size);
     size = putBasic(cells, size, unit);
     updateBusy();
     return size;
 }
 
 size_t StandardWriter::putMark(char16_t* cells, size_t size, size_t pos) {
-    if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeQuote(cells, size);
+    if (quoteEnd_ != 0 && pos >= quoteEnd_) size = closeOwnQuote(cells, size);
+    if (line_[pos] == u'・' && numberSignAt(line_, pos)) [[unlikely]] {
+        // Numbers side by side: the number sign of the next stands for ・.
+        size = putBlanksDue(cells, size);
+        cells[size++] = kNumberSign;
+        run_ = Run::Number;
+        updateBusy();
+        return size;
+    }
     const StandardRow& row = *rowOf(line_[pos]);
     // A sentence's blanks go after the bracket it ends in.
     if (row.role == Role::CloseBracket) pending_ = 0;
@@ -325,13 +355,6 @@ size_t StandardWriter::putLetter(char16_t* cells, size_t size, size_t pos, char1
         bool allUpper = true;
         for (; end < line_.size() && kRoles[line_[end]] == Role::Letter; ++end)
             allUpper = allUpper && isUpper(line_[end]);
-        if (!inQuote_) {
-            if (const size_t quoteEnd = quotedPhraseEnd(pos, end)) {
-                cells[size++] = kForeignQuoteOpen;
-                inQuote_ = true;
-                quoteEnd_ = quoteEnd;
-            }
-        }
         // Inside a quote the letters need no sign, but a to j after a digit
         // would read as digits.
         if (!inQuote_ || (run_ == Run::Number && isDigitLikeLetter(letter)))
@@ -346,45 +369,6 @@ size_t StandardWriter::putLetter(char16_t* cells, size_t size, size_t pos, char1
         run_ = Run::Letter;
     }
     return putLetterOfRun(cells, size, letter);
-}
-
-namespace {
-
-// What a Latin word holds besides its first letter.
-bool isInWord(Role r) {
-    return r == Role::Letter || r == Role::Digit || r == Role::Apostrophe || r == Role::Hyphen;
-}
-
-bool isAfterWord(char16_t c) {
-    return c == u'.' || c == u',' || c == u'?' || c == u'!';
-}
-
-}  // namespace
-
-// Latin words with spaces between them are a phrase in a foreign quote. A
-// word starts with a letter and holds letters, digits, apostrophes and
-// hyphens, with a period, comma, question or exclamation mark after it.
-// The letters from `pos` run to `lettersEnd`. Returns where the quote
-// closes, or 0 when the text from `pos` is one word.
-size_t StandardWriter::quotedPhraseEnd(size_t pos, size_t lettersEnd) {
-    if (pos < unquotedUntil_) return 0;
-    const size_t n = line_.size();
-    size_t j = lettersEnd;
-    size_t end = pos;
-    int words = 0;
-    for (;;) {
-        while (j < n && isInWord(kRoles[line_[j]])) ++j;
-        while (j < n && isAfterWord(line_[j])) ++j;
-        ++words;
-        end = j;
-        if (j + 1 >= n || kRoles[line_[j]] != Role::Blank || kRoles[line_[j + 1]] != Role::Letter)
-            break;
-        j += 2;  // the blank and the next word's first letter
-    }
-    if (words >= 2) return end;
-    // A later letter of the same word starts no phrase either.
-    unquotedUntil_ = end;
-    return 0;
 }
 
 }  // namespace morisora::conversion

@@ -146,9 +146,10 @@ inline constexpr auto kStandardRows = std::to_array<StandardRow>({
     {u'△', Role::Symbol, u"⠠⠱⠂", 0}, {u'▲', Role::Symbol, u"⠠⠱⠆", 0},
     {u'▽', Role::Symbol, u"⠰⠱⠂", 0}, {u'▼', Role::Symbol, u"⠰⠱⠆", 0},
     {u'◇', Role::Symbol, u"⠨⠧⠂", 0}, {u'◆', Role::Symbol, u"⠨⠧⠆", 0},
-    // Signs only the computer-braille code gives cells of their own; elsewhere
-    // they are written as the basic notation does.
-    {u'/',  Role::Symbol, u"", 0, u"⠌"},
+    // The slash, the same in both; then the signs only the computer-braille
+    // code gives cells of their own, which elsewhere are written as the basic
+    // notation does (text holding them is the code's, see notation_marks.h).
+    {u'/',  Role::Symbol, u"⠌", 0, u"⠌"},
     {u'\\', Role::Symbol, u"", 0, u"⠫"},
     {u'~',  Role::Symbol, u"", 0, u"⠐⠉"},
     {u'_',  Role::Symbol, u"", 0, u"⠐⠤"},
@@ -259,7 +260,9 @@ class StandardWriter {
     // A line of n characters gives at most n * kRoomPerChar cells: a letter
     // that opens a quote writes the mark, the foreign-letter sign, two
     // capital signs and itself, and the closing mark later; a full stop
-    // itself and two blanks; a kana unit its cells and a connecting sign.
+    // itself and two blanks; a kana unit its cells and a connecting sign;
+    // the computer-braille code's marks (four cells) hold two characters or
+    // more, but for a lone backslash, which gives five.
     // finish() adds nothing beyond that; the basic writer's blind writes
     // come on top.
     static constexpr size_t kRoomPerChar = 6;
@@ -292,7 +295,10 @@ class StandardWriter {
                 if (quoteEnd_ == 0) return putBlank(cells, size);
                 break;
             case kInlineDigit:
-                if (pending_ <= trailing_ && quoteEnd_ == 0) return putDigit(cells, size, c);
+                // A number's first digit may open marks (80's).
+                if (pending_ <= trailing_ && quoteEnd_ == 0 &&
+                    (run_ == Run::Number || inQuote_ || pos < checkedUntil_))
+                    return putDigit(cells, size, c);
                 break;
             case kInlineLetter:
                 if (run_ == Run::Letter && quoteEnd_ == 0) return putLetterOfRun(cells, size, c);
@@ -337,7 +343,7 @@ class StandardWriter {
     }
     // After the last unit: closes a foreign quote the writer opened.
     size_t finish(char16_t* cells, size_t size) {
-        if (quoteEnd_ != 0) size = closeQuote(cells, size);
+        if (quoteEnd_ != 0) size = closeOwnQuote(cells, size);
         updateBusy();
         return size;
     }
@@ -360,9 +366,12 @@ class StandardWriter {
     size_t putLetter(char16_t* cells, size_t size, size_t pos, char16_t letter);
     size_t putBlanksDue(char16_t* cells, size_t size);
     size_t closeQuote(char16_t* cells, size_t size);
+    // Closes the marks the writer opened, where the text they hold ends.
+    size_t closeOwnQuote(char16_t* cells, size_t size);
+    // Opens the marks that the text from `pos` takes, if any (notation_marks.h).
+    size_t openMarks(char16_t* cells, size_t size, size_t pos);
     Role roleAt(size_t pos) const;
     bool afterKana(size_t pos) const;
-    size_t quotedPhraseEnd(size_t pos, size_t lettersEnd);
 
     std::u16string_view line_;
     BasicWriter basic_;
@@ -372,9 +381,9 @@ class StandardWriter {
     bool inQuote_ = false;   // between foreign-quote marks
     bool computer_ = false;  // and they are the computer-braille code's (⠠⠦ … ⠠⠴)
     size_t quoteEnd_ = 0;    // where a quote the writer opened closes; 0: none
-    size_t unquotedUntil_ = 0;  // letters before this place start no quote
-    uint8_t pending_ = 0;       // blanks due after the punctuation just written
-    uint8_t trailing_ = 0;      // blanks written since the last other cell
+    size_t checkedUntil_ = 0;  // nothing before this place opens marks
+    uint8_t pending_ = 0;      // blanks due after the punctuation just written
+    uint8_t trailing_ = 0;     // blanks written since the last other cell
 };
 
 }  // namespace morisora::conversion

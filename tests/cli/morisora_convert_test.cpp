@@ -303,6 +303,33 @@ TEST_F(AutoConverter, LeavesThePunctuationBlanksToTheStandardNotation) {
               convert({kUtf8, "--output", "unicode"}, basic.out).out);
 }
 
+// The standard notation's marks without kana are shown as their cells, and
+// ゔ as itself, where the output is UTF-8 for the standard notation; read
+// back, that kana gives the braille of the text, no mark twice.
+TEST_F(AutoConverter, KanaOutputShowsTheStandardMarksAndReadsBackTheSame) {
+    const std::string text =
+        "ヴァイオリン\nメールはhanako@example.jpまで\nv2.0を入れる\n"
+        "D:\\Data\\new\n五・一五\nNew Yorkへ\n";
+    const auto kana =
+        convert({kUtf8, "--auto", "--output", "kana", "--notation", "standard"}, text);
+    EXPECT_EQ(kana.out,
+              "ゔぁいおりん\nめーるわ　⠠⠦hanako@example.jp⠠⠴　まで\n⠦v２.０⠴　を　いれる\n"
+              "⠠⠦D:\\Data\\new⠠⠴\n５⠼１５\n⠦New　York⠴　え\n");
+    const auto direct =
+        convert({kUtf8, "--auto", "--output", "unicode", "--notation", "standard"}, text);
+    const auto again = convert({kUtf8, "--output", "unicode", "--notation", "standard"}, kana.out);
+    EXPECT_EQ(again.status, kCompleted) << again.err;
+    EXPECT_EQ(again.err, "");  // no character lost to the code page
+    EXPECT_EQ(again.out, direct.out);
+    // The basic notation, and the document's code page, hold neither.
+    const auto basic = convert({kUtf8, "--auto", "--output", "kana"}, text);
+    EXPECT_EQ(basic.out.find("\xE2\xA0"), std::string::npos) << basic.out;
+    EXPECT_EQ(basic.out.find("ゔ"), std::string::npos) << basic.out;
+    const auto cp932 = convert({"--auto", "--output", "kana", "--notation", "standard"},
+                               "\x83\x94\x83\x42\x83\x5E\x83\x7E\x83\x93");  // ヴィタミン
+    EXPECT_EQ(cp932.out, "う゛ぃたみん\n");
+}
+
 TEST_F(AutoConverter, KanaOutputNeedsAuto) {
     const auto r = convert({kUtf8, "--output=kana"}, "あ");
     EXPECT_EQ(r.status, kUsageOrInput);

@@ -90,7 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
 // them: no foreign-letter sign inside, Latin punctuation.
 INSTANTIATE_TEST_SUITE_P(
     ForeignQuote, StandardNotation,
-    ::testing::Values(NotationCase{"Phrase", u"how are you", u"引how　are　you用"},
+    ::testing::Values(NotationCase{"Phrase", u"how are You", u"引how　are　大You用"},
+                      NotationCase{"PlainWordsAreNoPhrase", u"how are you", u"外how　外are　外you"},
+                      NotationCase{"CapitalsAloneAreNoPhrase", u"ABC abc", u"外大大ABC　外abc"},
+                      NotationCase{"PhraseWithAComma", u"yes, no", u"引yes切　no用"},
+                      NotationCase{"PeriodInsideAWord", u"ver2.0", u"引ver数２句０用"},
+                      NotationCase{"Initials", u"J.F.K.", u"引大J句大F句大K句用"},
+                      NotationCase{"ApostropheAfterANumber", u"９０'s", u"引数９０略s用"},
+                      NotationCase{"WordInParentheses", u"(ver1.2)", u"（引ver数１句２用）"},
+                      NotationCase{"QuoteBeforeKana", u"v2.1です", u"引v数２句１用壱てす"},
+                      NotationCase{"PeriodAtTheEndOnly", u"Mr.", u"外大Mr句"},
                       NotationCase{"PhraseInText", u"ワ　Hello,　world.　です",
                                    u"ワ　引大Hello切　world句用　壱てす"},
                       NotationCase{"CapitalsInside", u"Pokemon　GO", u"引大Pokemon　大大GO用"},
@@ -138,15 +147,31 @@ INSTANTIATE_TEST_SUITE_P(
 // The foreign quote without the capital sign keeps the ordinary cells.
 INSTANTIATE_TEST_SUITE_P(
     ComputerCode, StandardNotation,
-    ::testing::Values(NotationCase{"Path", u"⠠⠦c:\\tmp\\x⠠⠴", u"⠠引c⠐⠂⠫tmp⠫x⠠用"},
-                      NotationCase{"MailAddress", u"⠠⠦taro@mail.jp⠠⠴", u"⠠引taro⠪mail⠲jp⠠用"},
-                      NotationCase{"LetterAfterNumberAndPeriod", u"⠠⠦x1.ab⠠⠴", u"⠠引x数１⠲外ab⠠用"},
-                      NotationCase{"CommaInNumber", u"⠠⠦1,5⠠⠴", u"⠠引数１⠂５⠠用"},
-                      NotationCase{"Question", u"⠠⠦a?b⠠⠴", u"⠠引a⠐⠦b⠠用"},
-                      NotationCase{"Brackets", u"⠠⠦{[<>]}⠠⠴", u"⠠引⠣⠷⠔⠔⠢⠢⠾⠜⠠用"},
-                      NotationCase{"Signs", u"⠠⠦~_$;*+=%&#/⠠⠴", u"⠠引⠐⠉⠐⠤⠹⠆⠡⠬⠒⠒⠻⠯⠩⠌⠠用"},
-                      NotationCase{"ForeignQuoteKeepsItsCells", u"⠦a+b@c⠴", u"引a⠢b⠰⠪c用"},
-                      NotationCase{"EndsWithTheMarks", u"⠠⠦a⠠⠴　b/c", u"⠠引a⠠用　外b/外c"}),
+    ::testing::Values(
+        NotationCase{"Path", u"⠠⠦c:\\tmp\\x⠠⠴", u"⠠引c⠐⠂⠫tmp⠫x⠠用"},
+        NotationCase{"MailAddress", u"⠠⠦taro@mail.jp⠠⠴", u"⠠引taro⠪mail⠲jp⠠用"},
+        NotationCase{"LetterAfterNumberAndPeriod", u"⠠⠦x1.ab⠠⠴", u"⠠引x数１⠲外ab⠠用"},
+        NotationCase{"CommaInNumber", u"⠠⠦1,5⠠⠴", u"⠠引数１⠂５⠠用"},
+        NotationCase{"Question", u"⠠⠦a?b⠠⠴", u"⠠引a⠐⠦b⠠用"},
+        NotationCase{"Brackets", u"⠠⠦{[<>]}⠠⠴", u"⠠引⠣⠷⠔⠔⠢⠢⠾⠜⠠用"},
+        NotationCase{"Signs", u"⠠⠦~_$;*+=%&#/⠠⠴", u"⠠引⠐⠉⠐⠤⠹⠆⠡⠬⠒⠒⠻⠯⠩⠌⠠用"},
+        NotationCase{"ForeignQuoteKeepsItsCells", u"⠦a+b@c⠴", u"引a⠢b⠰⠪c用"},
+        NotationCase{"EndsWithTheMarks", u"⠠⠦a⠠⠴　b/c", u"⠠引a⠠用　外b⠌外c"},
+        // Text the writer finds to be the code's.
+        NotationCase{"WebAddress", u"https://example.org/x", u"大引https⠐⠂⠌⠌example⠲org⠌x大用"},
+        NotationCase{"MailAddressInText", u"めーるわ　hanako@example.jp　です",
+                     u"めーるわ　大引hanako⠪example⠲jp大用　壱てす"},
+        NotationCase{"AddressInParentheses", u"(a@b.jp)", u"（大引a⠪b⠲jp大用）"},
+        NotationCase{"WindowsPath", u"D:\\Data\\new", u"大引大D⠐⠂⠫大Data⠫new大用"},
+        NotationCase{"FolderOfTwoWords", u"C:\\My Music", u"大引大C⠐⠂⠫大My　大Music大用"},
+        NotationCase{"PathBeforeKana", u"C:\\tmp\\　ふぉるだ", u"大引大C⠐⠂⠫tmp⠫大用　五ほる壱た"},
+        NotationCase{"YenSignAlone", u"\\　１００", u"大引⠫大用　数１００"},
+        NotationCase{"YenSignWithItsAmount", u"\\2,000.5", u"大引⠫数２⠂０００⠲５大用"},
+        NotationCase{"NumberThenLetters", u"a1b2@x", u"大引a数１外b数２⠪x大用"},
+        NotationCase{"StringOfSigns", u"{a-z}", u"大引⠣a繋z⠜大用"},
+        NotationCase{"OneAtSignIsNoAddress", u"@", u"⠰⠪"},
+        NotationCase{"ComparisonIsNoCode", u"<=>", u"⠔⠔⠒⠒⠢⠢"},
+        NotationCase{"SlashInAWord", u"DOS/V", u"外大大DOS⠌外大V"}),
     caseName);
 
 // Marks the standard writes with cells of their own: figures, the signs of
@@ -169,6 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{"Arithmetic", u"1+2=3", u"数１⠢数２⠒⠒数３"},
                       NotationCase{"Inequality", u"１<２>０", u"数１⠔⠔数２⠢⠢数０"},
                       NotationCase{"PlusAfterWord", u"C++", u"外大C⠢⠢"}),
+    caseName);
+
+// Numbers side by side: the number sign of the next stands for ・ between them.
+INSTANTIATE_TEST_SUITE_P(
+    NumbersSideBySide, StandardNotation,
+    ::testing::Values(NotationCase{"MiddleDot", u"７・５・３", u"数７数５数３"},
+                      NotationCase{"AsciiDigits", u"3・4かい", u"数３数４かい"},
+                      NotationCase{"BeforeKanaStays", u"３・よん", u"数３・　よん"},
+                      NotationCase{"WrittenInTheSource", u"７⠼５", u"数７数５"}),
     caseName);
 
 // Greek and Russian letters in their own alphabets' cells.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conversion/cell_tables.h"
+#include "conversion/notation_marks.h"
 #include "conversion/standard_notation.h"
 
 namespace morisora::reference {
@@ -119,29 +120,11 @@ bool kana(char16_t c) {
     return (c >= 0x3041 && c <= 0x3096) || c == u'゛';
 }
 
-// Where a quote of Latin words with spaces between them closes; 0 for one word.
-size_t phraseEnd(std::u16string_view line, size_t pos) {
-    size_t words = 0, end = 0, i = pos;
-    while (roleAt(line, i) == Role::Letter) {
-        size_t j = i;
-        while (j < line.size() &&
-               (roleAt(line, j) == Role::Letter || roleAt(line, j) == Role::Digit ||
-                roleAt(line, j) == Role::Apostrophe || roleAt(line, j) == Role::Hyphen))
-            ++j;
-        while (j < line.size() && in(u".,?!", line[j])) ++j;
-        ++words;
-        end = j;
-        if (roleAt(line, j) != Role::Blank || roleAt(line, j + 1) != Role::Letter) break;
-        i = j + 1;
-    }
-    return words >= 2 ? end : 0;
-}
-
 std::u16string standard(const std::vector<Unit>& units, std::u16string_view line) {
     enum class Last { Other, Number, Letter } last = Last::Other;
     std::u16string out;
     bool quote = false, caps = false, computer = false;
-    size_t quoteEnd = 0, due = 0, blanks = 0;
+    size_t quoteEnd = 0, due = 0, blanks = 0, checked = 0;
     auto closeQuote = [&] {
         out += u'用';
         quote = false;
@@ -151,7 +134,10 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
         blanks = 0;
     };
     for (const auto& u : units) {
-        if (quoteEnd != 0 && u.pos >= quoteEnd) closeQuote();
+        if (quoteEnd != 0 && u.pos >= quoteEnd) {
+            if (computer) out += u'大';
+            closeQuote();
+        }
         const char16_t c = u.text[0];
         Role role = roleOf(c);
         if (u.text.size() > 1 && role != Role::VoicedU) role = Role::Basic;
@@ -162,8 +148,21 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
             continue;
         }
         if (role == Role::CloseBracket) due = 0;
+        if (c == u'・' && u.text.size() == 1 && conversion::numberSignAt(line, u.pos))
+            role = Role::NumberSign;
         for (; blanks < due; ++blanks) out += u'\u3000';
         due = blanks = 0;
+        if (!quote && u.pos >= checked && conversion::opensMarks(c)) {
+            const auto mark = conversion::markAt(line, u.pos);
+            checked = mark.end;
+            if (mark.kind != conversion::MarkKind::None) {
+                computer = mark.kind == conversion::MarkKind::Computer;
+                out += computer ? u"大引" : u"引";
+                quote = true;
+                quoteEnd = mark.end;
+                last = Last::Other;
+            }
+        }
         const bool digitNext = roleAt(line, u.pos + 1) == Role::Digit;
         const bool letterNext = roleAt(line, u.pos + 1) == Role::Letter;
         const bool afterKana =
@@ -189,13 +188,6 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
             case Role::Letter: {
                 const char16_t l = plain(c);
                 if (last != Last::Letter) {
-                    if (!quote) {
-                        if (const size_t end = phraseEnd(line, u.pos)) {
-                            out += u'引';
-                            quote = true;
-                            quoteEnd = end;
-                        }
-                    }
                     const bool aToJ = (l >= u'a' && l <= u'j') || (l >= u'A' && l <= u'J');
                     if (!quote || (last == Last::Number && aToJ)) out += u'外';
                     size_t n = 0;
@@ -309,7 +301,10 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
         out += piece;
         last = Last::Other;
     }
-    if (quoteEnd != 0) closeQuote();
+    if (quoteEnd != 0) {
+        if (computer) out += u'大';
+        closeQuote();
+    }
     return out;
 }
 
