@@ -160,6 +160,11 @@ bool opensMarks(char16_t c) {
 
 NotationMark markAt(std::u16string_view line, size_t pos) {
     const size_t n = line.size();
+    // Most numbers stand alone: nothing Latin after their digits.
+    size_t digits = pos;
+    while (digits < n && isDigit(line[digits])) ++digits;
+    if (digits > pos && (digits == n || !isLatin(line[digits])))
+        return {pos, digits, MarkKind::None};
     Extent word = extentFrom(line, pos);
     if (isComputerText(line, pos, word.inner)) {
         // A path's folders may hold blanks: a capitalised word after one

@@ -170,7 +170,7 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
             (kana(line[u.pos - 1]) || (line[u.pos - 1] >= u'ァ' && line[u.pos - 1] <= u'ー'));
         std::u16string_view basicUnit = u.text;
         std::u16string spelt;
-        if (computer && !rowOf(c).computer.empty()) {
+        if (computer && u.text.size() == 1 && !rowOf(c).computer.empty()) {
             out += rowOf(c).computer;
             if (role != Role::Period && role != Role::Comma) last = Last::Other;
             continue;
