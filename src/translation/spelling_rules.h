@@ -51,4 +51,9 @@ inline constexpr CountryInitial kCountryInitials[] = {
 };
 // clang-format on
 
+// Fields of study named by a language: an initial before them names the
+// country's language, not its state, and makes one word with them
+// (えいぶんがく, どくぶんがく, えいさくぶん), as 英語 and 英会話 are one.
+inline constexpr std::u16string_view kLanguageStudies = u"文学|作文|文法";
+
 }  // namespace morisora::translation

@@ -1313,8 +1313,8 @@ void smallVowelsAfterWords(std::vector<Word>& words) {
 }
 
 // A country's initial (英, 米) before a noun of its own stands apart from it
-// (えい　じょおー, べい　きぎょー); between initials (日米) and before a suffix
-// (米紙) it does not.
+// (えい　じょおー, べい　きぎょー); between initials (日米), before a suffix
+// (米紙) and before a study of the language (英文学) it does not.
 void countryInitialApart(std::vector<Word>& words) {
     for (size_t k = 1; k < words.size(); ++k) {
         const Word& before = words[k - 1];
@@ -1325,7 +1325,8 @@ void countryInitialApart(std::vector<Word>& words) {
                          [&](const CountryInitial& r) { return r.kanji == before.base[0]; }))
             continue;
         if (startsWith(w.pos, u"名詞") && !startsWith(w.pos, u"名詞,接尾") &&
-            !startsWith(w.pos, u"名詞,固有名詞,地域,国") && (w.sinoPart || w.morae >= 3))
+            !startsWith(w.pos, u"名詞,固有名詞,地域,国") && (w.sinoPart || w.morae >= 3) &&
+            !oneOf(kLanguageStudies, w.base))
             w.apart = true;
     }
 }

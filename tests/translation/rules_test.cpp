@@ -307,6 +307,7 @@ const std::vector<Given> kWords = {
     {u"英", u"名詞,固有名詞,地域,国", u"エイ"},
     {u"仏", u"名詞,固有名詞,地域,国", u"フツ"},
     {u"政府", u"名詞,一般,*,*", u"セイフ"},
+    {u"文学", u"名詞,一般,*,*", u"ブンガク"},
     {u"紙", u"名詞,接尾,一般,*", u"シ"},
 };
 
@@ -427,6 +428,7 @@ const Case kSpacing[] = {
     {"a country's initial apart from a noun", u"英政府",  u"えい　せいふ"},
     {"not from another initial",          u"英仏",        u"えいふつ"},
     {"nor from a suffix",                 u"英紙",        u"えいし"},
+    {"nor from a study of its language",  u"英文学",      u"えいぶんがく"},
     {"nara before nai is the verb naru",  u"油断ならない", u"ゆだん　ならない"},
     {"nara alone is da's",                u"油断なら",    u"ゆだんなら"},
     {"kiri attaches as a particle",       u"それきり",    u"それきり"},

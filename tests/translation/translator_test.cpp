@@ -61,6 +61,8 @@ TEST(Translator, OrdinarySentences) {
         {"and as a word before a noun", u"英政府", u"えい　せいふ"},
         {"but not between initials", u"日米", u"にちべい"},
         {"nor before a suffix", u"米紙", u"べいし"},
+        {"nor before a study of its language", u"英文学を学ぶ", u"えいぶんがくを　まなぶ"},
+        {"a word the analyser takes for a name", u"和英辞典", u"わえい　じてん"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
