@@ -1295,7 +1295,9 @@ void joinReduplicated(std::vector<Word>& words) {
 // A small vowel the analyser cut off its word, after a kanji word or in
 // the other script (先生ぇ, おとゥ), draws out the sound before it and makes
 // no unit with the kana there: a small う after the お and う rows is the
-// long vowel (おとー), any other the large kana (せんせいえ, なんだよお).
+// long vowel (おとー), any other the large kana (なんだよお). A small え after
+// the い that draws out an え row kana (せんせい) spells that long vowel as it
+// is spoken: せんせえ.
 void smallVowelsAfterWords(std::vector<Word>& words) {
     constexpr std::u16string_view kLarge = u"あいうえおわ";
     for (size_t k = 0; k < words.size(); ++k) {
@@ -1303,11 +1305,21 @@ void smallVowelsAfterWords(std::vector<Word>& words) {
         if (w.kind != WordKind::Kana || w.text.empty()) continue;
         const size_t small = kSmallVowels.find(w.text[0]);
         if (small == std::u16string_view::npos) continue;
-        const Word* before = k > 0 ? &words[k - 1] : nullptr;
-        const char v = before && before->kind == WordKind::Kana && !before->text.empty()
-                           ? vowelOf(before->text.back())
-                           : 0;
-        w.text[0] = w.text[0] == u'ぅ' && (v == 'o' || v == 'u') ? kLongVowel : kLarge[small];
+        Word* before = k > 0 && words[k - 1].kind == WordKind::Kana ? &words[k - 1] : nullptr;
+        const std::u16string* b = before ? &before->text : nullptr;
+        const char v = b && !b->empty() ? vowelOf(b->back()) : 0;
+        if (w.text[0] == u'ぇ' && b && b->size() >= 2 && b->back() == u'い' &&
+            vowelOf((*b)[b->size() - 2]) == 'e') {
+            before->text.back() = u'え';
+            w.text.erase(0, 1);
+            if (w.text.empty()) {
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(k));
+                --k;
+                continue;
+            }
+        } else {
+            w.text[0] = w.text[0] == u'ぅ' && (v == 'o' || v == 'u') ? kLongVowel : kLarge[small];
+        }
         w.morae = moraCount(w.text);
     }
 }
