@@ -295,6 +295,20 @@ bool kanjiAndKatakana(std::u16string_view s) {
     return kanji && katakana;
 }
 
+// Kanji with the kana of native words among them (当たり狂言): two kanji or
+// more, the first character a kanji.
+bool kanjiAndHiragana(std::u16string_view s) {
+    if (s.empty() || !isKanji(s[0]) || kanjiCount(s) < 2) return false;
+    bool kana = false;
+    for (char16_t c : s) {
+        if (isHiragana(c))
+            kana = true;
+        else if (!isKanji(c))
+            return false;
+    }
+    return kana;
+}
+
 // One part of a compound divided here, its counting numeral in digits.
 Word partWord(const Piece& p, const Morpheme& part) {
     std::u16string kana = spellReading(part.reading, part.pronunciation);
@@ -357,8 +371,9 @@ void joinSuffixes(std::vector<Morpheme>& side) {
 bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
     // Kanji, or kanji and katakana (塩化ナトリウム): the parts' readings make the whole one's.
-    const bool kanji = m.surface.size() >= 3 && !m.reading.empty() &&
-                       (allKanji(m.surface) || kanjiAndKatakana(m.surface));
+    const bool kanji =
+        m.surface.size() >= 3 && !m.reading.empty() &&
+        (allKanji(m.surface) || kanjiAndKatakana(m.surface) || kanjiAndHiragana(m.surface));
     const bool unknownLoanword =
         m.surface.size() >= 4 && allKatakana(m.surface) && m.reading.empty();
     const bool knownLoanword = m.surface.size() >= 6 && allKatakana(m.surface) &&

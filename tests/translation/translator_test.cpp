@@ -185,6 +185,9 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"a part of a noun and its suffix", u"上野動物園", u"うえの　どーぶつえん"},
         {"a country's initial, the rest as spoken", u"中首相", u"ちゅー　しゅしょー"},
         {"a country's name in kanji begins a word", u"中国人", u"ちゅーごくじん"},
+        {"kanji and kana, two words of three morae", u"立ち居振る舞いが美しい",
+         u"たちい　ふるまいが　うつくしい"},
+        {"kanji and kana with a short part", u"通り雨が降る", u"とおりあめが　ふる"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
