@@ -173,6 +173,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a compound verb stays joined",          {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立"},           Spacing::Join},
     {"a compound adjective stays joined",     {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"形容詞,自立"},         Spacing::Join},
     // じこの　ため　つーこーどめ: a formal noun is no part of a compound with the noun after it.
+    // はれ　のち　くもり: のち, then, is a word of its own between nouns.
+    {"nochi, then, stands apart",             {},                            {K::Any, u"名詞,副詞可能", u"のち"}, Spacing::Blank},
+    {"a noun after nochi",                    {K::Any, u"名詞,副詞可能", u"のち"}, {K::Any, u"名詞"},           Spacing::Blank},
     {"a noun after a formal noun",            {K::Any, u"名詞,非自立,一般|名詞,非自立,副詞可能"}, {K::Any, u"名詞,一般|名詞,サ変接続|名詞,形容動詞語幹|名詞,副詞可能|名詞,固有名詞|名詞,代名詞"}, Spacing::Blank},
     // つみ　１とー, しろ　１しょく: a word whose number is written in digits
     // is a part of its own after a noun, however short the noun.

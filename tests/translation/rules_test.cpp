@@ -309,6 +309,9 @@ const std::vector<Given> kWords = {
     {u"仏", u"名詞,固有名詞,地域,国", u"フツ"},
     {u"政府", u"名詞,一般,*,*", u"セイフ"},
     {u"文学", u"名詞,一般,*,*", u"ブンガク"},
+    {u"晴れ", u"名詞,一般,*,*", u"ハレ"},
+    {u"のち", u"名詞,副詞可能,*,*", u"ノチ"},
+    {u"曇り", u"名詞,一般,*,*", u"クモリ"},
     {u"紙", u"名詞,接尾,一般,*", u"シ"},
 };
 
@@ -432,6 +435,7 @@ const Case kSpacing[] = {
     {"not from another initial",          u"英仏",        u"えいふつ"},
     {"nor from a suffix",                 u"英紙",        u"えいし"},
     {"nor from a study of its language",  u"英文学",      u"えいぶんがく"},
+    {"nochi, then, between two nouns",    u"晴れのち曇り", u"はれ　のち　くもり"},
     {"nara before nai is the verb naru",  u"油断ならない", u"ゆだん　ならない"},
     {"nara alone is da's",                u"油断なら",    u"ゆだんなら"},
     {"kiri attaches as a particle",       u"それきり",    u"それきり"},

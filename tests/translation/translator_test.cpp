@@ -63,6 +63,8 @@ TEST(Translator, OrdinarySentences) {
         {"nor before a suffix", u"米紙", u"べいし"},
         {"nor before a study of its language", u"英文学を学ぶ", u"えいぶんがくを　まなぶ"},
         {"a word the analyser takes for a name", u"和英辞典", u"わえい　じてん"},
+        {"the noun fine weather, not a verb's stem", u"天気は晴れのち曇り",
+         u"てんきわ　はれ　のち　くもり"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
