@@ -357,7 +357,11 @@ size_t StandardWriter::putLetter(char16_t* cells, size_t size, size_t pos, char1
             allUpper = allUpper && isUpper(line_[end]);
         // Inside a quote the letters need no sign, but a to j after a digit
         // would read as digits.
-        if (!inQuote_ || (run_ == Run::Number && isDigitLikeLetter(letter)))
+        // The foreign-letter sign holds over a slash between letters
+        // (DOS/V); the capitals start again.
+        const bool afterSlash =
+            pos >= 2 && line_[pos - 1] == u'/' && roleAt(pos - 2) == Role::Letter;
+        if ((!inQuote_ && !afterSlash) || (run_ == Run::Number && isDigitLikeLetter(letter)))
             cells[size++] = kForeignSign;
         // The double capital sign only for a word wholly in capitals; in a
         // word of mixed case each capital has its own sign.

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"Brackets", u"⠠⠦{[<>]}⠠⠴", u"⠠引⠣⠷⠔⠔⠢⠢⠾⠜⠠用"},
         NotationCase{"Signs", u"⠠⠦~_$;*+=%&#/⠠⠴", u"⠠引⠐⠉⠐⠤⠹⠆⠡⠬⠒⠒⠻⠯⠩⠌⠠用"},
         NotationCase{"ForeignQuoteKeepsItsCells", u"⠦a+b@c⠴", u"引a⠢b⠰⠪c用"},
-        NotationCase{"EndsWithTheMarks", u"⠠⠦a⠠⠴　b/c", u"⠠引a⠠用　外b⠌外c"},
+        NotationCase{"EndsWithTheMarks", u"⠠⠦a⠠⠴　b/c", u"⠠引a⠠用　外b⠌c"},
         // Text the writer finds to be the code's.
         NotationCase{"WebAddress", u"https://example.org/x", u"大引https⠐⠂⠌⠌example⠲org⠌x大用"},
         NotationCase{"MailAddressInText", u"めーるわ　hanako@example.jp　です",
@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"StringOfSigns", u"{a-z}", u"大引⠣a繋z⠜大用"},
         NotationCase{"OneAtSignIsNoAddress", u"@", u"⠰⠪"},
         NotationCase{"ComparisonIsNoCode", u"<=>", u"⠔⠔⠒⠒⠢⠢"},
-        NotationCase{"SlashInAWord", u"DOS/V", u"外大大DOS⠌外大V"}),
+        NotationCase{"SlashInAWord", u"DOS/V", u"外大大DOS⠌大V"},
+        NotationCase{"SlashBetweenWords", u"TCP/IP", u"外大大TCP⠌大大IP"},
+        NotationCase{"SlashAfterANumber", u"1/a", u"数１⠌外a"}),
     caseName);
 
 // Marks the standard writes with cells of their own: figures, the signs of

@@ -189,7 +189,9 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
                 const char16_t l = plain(c);
                 if (last != Last::Letter) {
                     const bool aToJ = (l >= u'a' && l <= u'j') || (l >= u'A' && l <= u'J');
-                    if (!quote || (last == Last::Number && aToJ)) out += u'外';
+                    const bool afterSlash = u.pos >= 2 && line[u.pos - 1] == u'/' &&
+                                            roleAt(line, u.pos - 2) == Role::Letter;
+                    if ((!quote && !afterSlash) || (last == Last::Number && aToJ)) out += u'外';
                     size_t n = 0;
                     bool allUpper = true;
                     for (size_t i = u.pos; roleAt(line, i) == Role::Letter; ++i, ++n)
