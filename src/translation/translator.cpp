@@ -694,6 +694,12 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
     if (isAllKana(m.surface) && m.reading.find(u':') == std::u16string::npos) {
         std::u16string reading = toHiragana(m.reading);
         const std::u16string written = toHiragana(m.surface);
+        // A v written with ヴ or the voiced ワ ヰ ヱ ヲ is written so, where the
+        // dictionary reads it as b (ヹルレエヌ read ベルレーヌ): ゔぇるれえぬ.
+        if (m.surface.find_first_of(u"ヴヷヸヹヺ") != std::u16string::npos) {
+            words.push_back(kanaWord(p, written, m.surface));
+            return;
+        }
         if (written.size() == reading.size()) {
             for (size_t k = 0; k < reading.size(); ++k)
                 if (std::u16string_view(u"あいうえおー").find(reading[k]) !=
