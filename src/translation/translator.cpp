@@ -622,6 +622,38 @@ bool countryInitialCompound(Analyser& analyser, const Piece& p, std::vector<Word
     return true;
 }
 
+// Where a reading begins with a doubled string (キョキョ in キョキョジツジツ):
+// the length of the doubled part, 0 when none leaves a rest.
+size_t doubledHead(std::u16string_view r) {
+    for (size_t k = 2; k < r.size(); k += 2)
+        if (r.substr(0, k / 2) == r.substr(k / 2, k / 2)) return k;
+    return 0;
+}
+
+// A word of four kanji whose halves each double one kanji (虚虚実実,
+// 正々堂々, 時々刻々): two words of two kanji, which stand apart.
+bool reduplicatedHalves(const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    const std::u16string_view s(m.surface);
+    auto doubled = [](char16_t a, char16_t b) { return b == a || isKanjiIterationMark(b); };
+    if (s.size() != 4 || !allKanji(s) || !doubled(s[0], s[1]) || !doubled(s[2], s[3]) ||
+        s[0] == s[2] || isKanjiIterationMark(s[0]) || isKanjiIterationMark(s[2]) ||
+        !(startsWith(m.pos, u"名詞") || startsWith(m.pos, u"副詞")) || m.reading.empty() ||
+        m.reading.find(u':') != std::u16string::npos)
+        return false;
+    const std::u16string_view reading(m.reading), spoken(m.pronunciation);
+    const size_t at = doubledHead(reading), spokenAt = doubledHead(spoken);
+    if (at == 0 || spokenAt == 0) return false;
+    Word first = kanaWord(p, spellReading(reading.substr(0, at), spoken.substr(0, spokenAt)),
+                          s.substr(0, 2));
+    Word second =
+        kanaWord(p, spellReading(reading.substr(at), spoken.substr(spokenAt)), s.substr(2));
+    second.apart = true;
+    words.push_back(std::move(first));
+    words.push_back(std::move(second));
+    return true;
+}
+
 // A noun the dictionary holds whole that is a verb's plain form and a noun
 // of one kanji it describes (やる気 → やる　き, as くう　き): a clause and its
 // noun, which stand apart.
@@ -686,7 +718,8 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
     }
     if (countryInitialCompound(analyser, p, words) || splitCompound(analyser, p, words) ||
         splitAtAnd(analyser, p, words) || numberedHalves(analyser, p, words) ||
-        splitAtNo(analyser, p, words) || splitVerbAndNoun(analyser, p, words))
+        splitAtNo(analyser, p, words) || splitVerbAndNoun(analyser, p, words) ||
+        reduplicatedHalves(p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana

@@ -190,6 +190,9 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"kanji and kana, two words of three morae", u"立ち居振る舞いが美しい",
          u"たちい　ふるまいが　うつくしい"},
         {"kanji and kana with a short part", u"通り雨が降る", u"とおりあめが　ふる"},
+        {"four kanji as two doubled halves", u"正々堂々と戦う", u"せいせい　どーどーと　たたかう"},
+        {"doubled halves, the second read short", u"時時刻刻", u"じじ　こっこく"},
+        {"a doubled word of two kanji stays whole", u"段々畑", u"だんだんばたけ"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
