@@ -26,8 +26,9 @@ inline constexpr std::array<GroupRow, 3> kGroups{{
     {u'万', u"まん"}, {u'億', u"おく"}, {u'兆', u"ちょー"},
 }};
 
-// A number and a counter read as one word: the days of the month and the
-// counting of people that braille writes in kana (or with a kana reading).
+// A number and a counter read as one word: the days of the month, the
+// counting of people and of nights that braille writes in kana (or with a
+// kana reading).
 struct CountedWord {
     std::u16string_view number;   // full-width digits
     std::u16string_view counter;
@@ -35,13 +36,14 @@ struct CountedWord {
     bool kanjiOnly = false;  // only for a number written in kanji (二十歳, not 20歳)
     bool dateOnly = false;   // only a day of the month, never a count of days
 };
-inline constexpr std::array<CountedWord, 16> kCountedWords{{
+inline constexpr std::array<CountedWord, 18> kCountedWords{{
     {u"１", u"日", u"ついたち", false, true}, {u"２", u"日", u"ふつか"},   {u"３", u"日", u"みっか"},
     {u"４", u"日", u"よっか"},   {u"５", u"日", u"いつか"},   {u"６", u"日", u"むいか"},
     {u"７", u"日", u"なのか"},   {u"８", u"日", u"よーか"},   {u"９", u"日", u"ここのか"},
     {u"１０", u"日", u"とおか"}, {u"１４", u"日", u"１４か"}, {u"２０", u"日", u"はつか"},
     {u"２４", u"日", u"２４か"},
     {u"１", u"人", u"ひとり"},   {u"２", u"人", u"ふたり"},
+    {u"１", u"晩", u"ひとばん"}, {u"２", u"晩", u"ふたばん"},
     {u"２０", u"歳", u"はたち", true},
 }};
 
@@ -50,10 +52,10 @@ inline constexpr std::array<CountedWord, 16> kCountedWords{{
 inline constexpr std::u16string_view kDayCountWords[] = {u"丸", u"約", u"延べ"};
 
 // Words after a number of 日 that make it a count of days too (１にちおき,
-// １にちあたり, １にちぶん, １にちで　おわる, １にちましに); 中 and 間 the
-// dictionary gives with 日 (日間, 一日中).
+// １にちあたり, １にちぶん, １にちで　おわる, １にちましに, １にちめ); 中
+// and 間 the dictionary gives with 日 (日間, 一日中).
 inline constexpr std::u16string_view kDayCountFollowers[] = {
-    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し"};
+    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し", u"目"};
 
 // A particle between a number of days and the number after it, which counts
 // what happens in them: １にちに　２かい. Before a number directly (１にち
@@ -116,6 +118,11 @@ struct CountedPair {
     std::u16string_view second;
 };
 inline constexpr CountedPair kCountedPairs[] = {{u"男", u"女"}};
+
+// Counters in hiragana after digits, whatever the analyser made of them
+// (３つ, ３つめ): the number's counter, which its word goes on. In
+// katakana between digits a kana is a label (1ア1キャ).
+inline constexpr std::u16string_view kKanaCounters = u"つ";
 
 // A counter read otherwise where it divides: before の and a number it
 // names a fraction (３ぶんの　１); after a number of 割 or 寸 it is a tenth

@@ -996,8 +996,14 @@ void kanaAgainstDigits(std::vector<Word>& words) {
         if (before.kind == WordKind::Number && w.kind == WordKind::Kana && w.fromKana &&
             (posIs(u"名詞|接頭詞|フィラー", w.pos) || singleKatakana(w)))
             w.continues = true;
+        if (before.kind == WordKind::Number && w.kind == WordKind::Kana && w.fromKana &&
+            oneOf(kKanaCounters, w.base)) {
+            w.continues = true;
+            w.pos = u"名詞,接尾,助数詞";
+        }
         if (k >= 2 && digitsOrLetters(w) && digitsOrLetters(words[k - 2]) &&
             before.kind == WordKind::Kana && before.fromKana && before.morae == 1 &&
+            !startsWith(before.pos, u"名詞,接尾,助数詞") &&
             (singleKatakana(before) ||
              (!startsWith(before.pos, u"助詞") && !startsWith(before.pos, u"助動詞"))))
             w.continues = true;

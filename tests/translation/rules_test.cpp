@@ -136,6 +136,9 @@ const std::vector<Given> kWords = {
     {u"一歩一歩", u"副詞,一般,*,*", u"イッポイッポ"},
     {u"袖", u"名詞,一般,*,*", u"ソデ"},
     {u"寸", u"名詞,接尾,助数詞,*", u"スン"},
+    {u"つ", u"副詞,*,*,*", u"ツ"},
+    {u"目", u"名詞,接尾,一般,*", u"メ"},
+    {u"晩", u"名詞,接尾,助数詞,*", u"バン"},
     {u"赤", u"名詞,一般,*,*", u"アカ"},
     {u"一色", u"名詞,一般,*,*", u"イッショク"},
     {u"増し", u"名詞,接尾,一般,*", u"マシ"},
@@ -529,6 +532,11 @@ const Case kNumbers[] = {
     {"a count said twice counts",         u"一歩一歩",    u"１ぽ　１ぽ"},
     {"a tenth before what it measures",   u"七分袖",      u"７ぶそで"},
     {"a tenth after sun",                 u"一寸五分",    u"１すん　５ぶ"},
+    {"tsu after digits is their counter", u"3つ目",       u"３つめ"},
+    {"and ends the number before another", u"1つ1つ",     u"１つ　１つ"},
+    {"one day counted before me",         u"一日目",      u"１にちめ"},
+    {"one night in kana",                 u"一晩",        u"ひとばん"},
+    {"three nights in digits",            u"三晩",        u"３ばん"},
 };
 
 const Case kIterationMarks[] = {
