@@ -193,6 +193,8 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"four kanji as two doubled halves", u"正々堂々と戦う", u"せいせい　どーどーと　たたかう"},
         {"doubled halves, the second read short", u"時時刻刻", u"じじ　こっこく"},
         {"a doubled word of two kanji stays whole", u"段々畑", u"だんだんばたけ"},
+        {"a compound whose reading is written as spoken", u"音声案内を聞く",
+         u"おんせい　あんないを　きく"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -484,6 +486,8 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
         {"the noun of that kanji stays", u"富と名声", u"とみと　めいせい"},
         {"a greeting the system dictionary holds whole", u"今後ともよろしくお願いします。",
          u"こんごとも　よろしく　おねがい　します。"},
+        {"a request the system dictionary holds whole", u"階段をご利用ください",
+         u"かいだんを　ごりよー　ください"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
