@@ -57,6 +57,12 @@ inline constexpr std::u16string_view kRangeWords =
 inline constexpr std::u16string_view kWeekdayWords =
     u"月曜日|火曜日|水曜日|木曜日|金曜日|土曜日|日曜日|月曜|火曜|水曜|木曜|金曜|土曜|日曜";
 
+// The times of a day and the seasons, which stand apart from the date
+// before them (５か　ごぜん, ３か　あさ, ２０２６ねん　なつ): a date and a time
+// are two words, no compound.
+inline constexpr std::u16string_view kTimesAfterDates =
+    u"午前|午後|正午|朝|昼|夜|夕方|夕刻|未明|深夜|早朝|明け方|夜明け|昼過ぎ|夜中|春|夏|秋|冬";
+
 // Words of degree that rank the word after them, which stands apart from
 // them however short it is, inside a compound the dictionary holds whole too
 // (いちばん　まえ, いちばん　うえ).
@@ -109,6 +115,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a number starts a unit",                {},                            {K::Number},                     Spacing::Blank},
     // ５か　どよーび: the day of the week is a word of its own after a date.
     {"a day of the week after a number",      {K::Number},                   {K::Any, u"名詞", kWeekdayWords}, Spacing::Blank},
+    {"a time of day after a date",            {K::Number},                   {K::Any, u"名詞", kTimesAfterDates}, Spacing::Blank},
+    {"a time of day after a year",            {K::Any, u"名詞,接尾,助数詞"},   {K::Any, u"名詞", kTimesAfterDates}, Spacing::Blank},
     {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Join},
     // Prefixes, suffixes, particles and auxiliaries attach.
     // お/ご, the native prefixes and the kanji ones that fuse with any word

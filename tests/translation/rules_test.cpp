@@ -316,6 +316,8 @@ const std::vector<Given> kWords = {
     {u"晴れ", u"名詞,一般,*,*", u"ハレ"},
     {u"のち", u"名詞,副詞可能,*,*", u"ノチ"},
     {u"曇り", u"名詞,一般,*,*", u"クモリ"},
+    {u"午前", u"名詞,副詞可能,*,*", u"ゴゼン"},
+    {u"夏", u"名詞,副詞可能,*,*", u"ナツ"},
     {u"紙", u"名詞,接尾,一般,*", u"シ"},
 };
 
@@ -485,6 +487,8 @@ const Case kNumbers[] = {
     {"one day taken to do a thing",       u"一日で",      u"１にちで"},
     {"one day after one day",             u"一日一日を",  u"１にち　１にちを"},
     {"a day's word before kan",           u"七日間",      u"なのかかん"},
+    {"a time of day apart from its date", u"五日午前",    u"いつか　ごぜん"},
+    {"a season apart from its year",      u"三年夏",      u"３ねん　なつ"},
     {"a day in digits and ka before kan", u"十四日間",    u"１４かかん"},
     {"one day before kan in digits",      u"一日間",      u"１にちかん"},
     {"a day of the week after a date",    u"八日金曜日",  u"よーか　きんよーび"},
