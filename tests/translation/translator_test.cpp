@@ -195,6 +195,8 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"a doubled word of two kanji stays whole", u"段々畑", u"だんだんばたけ"},
         {"a compound whose reading is written as spoken", u"音声案内を聞く",
          u"おんせい　あんないを　きく"},
+        {"a suffix in kanji is a noun's own word", u"欠席届を出す", u"けっせき　とどけを　だす"},
+        {"voiced it is fused", u"保険会社に聞く", u"ほけんがいしゃに　きく"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
