@@ -1266,6 +1266,11 @@ size_t oldKanaWo(Analyser& analyser, const std::vector<Piece>& pieces, size_t i,
     if (next.kind != Piece::Kind::Morpheme || !startsWith(next.m.pos, u"名詞") ||
         next.m.surface.size() < 2 || !hiragana(next.m.surface))
         return 0;
+    // Particles may follow the noun, but no word of its own: a noun cut out
+    // of a longer run of kana is the analyser's guess (ごはんを　おかわり　する).
+    if (i + 2 < pieces.size() && pieces[i + 2].kind == Piece::Kind::Morpheme &&
+        hiragana(pieces[i + 2].m.surface) && !posIs(u"助詞|助動詞", pieces[i + 2].m.pos))
+        return 0;
     std::vector<Morpheme> noun;
     analyser.analyse(u"お" + next.m.surface, noun);
     if (noun.size() != 1 || !startsWith(noun[0].pos, u"名詞") ||

@@ -661,12 +661,17 @@ TEST(TranslationRules, OldKanaWoInsideAWord) {
         {u"とこ", u"名詞,一般,*,*", u"トコ"},
         {u"おとこ", u"名詞,一般,*,*", u"オトコ"},
         {u"かさ", u"名詞,一般,*,*", u"カサ"},
+        {u"ねる", u"動詞,自立,*,*", u"ネル", u"ネル", u"ねる", u"一段,基本形"},
+        {u"も", u"助詞,係助詞,*,*", u"モ"},
         {u"とる", u"動詞,自立,*,*", u"トル", u"トル", u"とる", u"五段・ラ行,基本形"},
     });
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをとこ")), "さくら　おとこ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"をとこ")), "おとこ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをかさ")), "さくらを　かさ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをとる")), "さくらを　とる");
+    // A noun cut out of a longer run of kana is the particle's.
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをとこねる")), "さくらを　とこ　ねる");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"をとこも")), "おとこも");
 }
 
 // 退ける after て is のける; elsewhere しりぞける.
