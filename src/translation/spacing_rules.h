@@ -63,6 +63,12 @@ inline constexpr std::u16string_view kWeekdayWords =
 inline constexpr std::u16string_view kTimesAfterDates =
     u"午前|午後|正午|朝|昼|夜|夕方|夕刻|未明|深夜|早朝|明け方|夜明け|昼過ぎ|夜中|春|夏|秋|冬";
 
+// Days and times said from today (きょー, まいにち), which say when and are
+// no part of a compound with the noun after them (きょー　あめが, まいにち
+// あめが); 毎日 the analyser may take for the newspaper.
+inline constexpr std::u16string_view kDaysFromToday =
+    u"今日|昨日|明日|一昨日|明後日|毎日|毎朝|毎晩|今朝|今晩|今夜|昨夜|昨晩";
+
 // Words of degree that rank the word after them, which stands apart from
 // them however short it is, inside a compound the dictionary holds whole too
 // (いちばん　まえ, いちばん　うえ).
@@ -180,10 +186,11 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"shidai and kagen after a verb's stem",  {K::Any, u"動詞", {}, u"連用形"}, {K::Any, u"名詞", u"次第|加減"},   Spacing::Join},
     {"a compound verb stays joined",          {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立"},           Spacing::Join},
     {"a compound adjective stays joined",     {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"形容詞,自立"},         Spacing::Join},
-    // じこの　ため　つーこーどめ: a formal noun is no part of a compound with the noun after it.
+    {"a noun after a day from today",         {K::Any, u"名詞,副詞可能|名詞,固有名詞,組織", kDaysFromToday}, {K::Any, u"名詞"}, Spacing::Blank},
     // はれ　のち　くもり: のち, then, is a word of its own between nouns.
     {"nochi, then, stands apart",             {},                            {K::Any, u"名詞,副詞可能", u"のち"}, Spacing::Blank},
     {"a noun after nochi",                    {K::Any, u"名詞,副詞可能", u"のち"}, {K::Any, u"名詞"},           Spacing::Blank},
+    // じこの　ため　つーこーどめ: a formal noun is no part of a compound with the noun after it.
     {"a noun after a formal noun",            {K::Any, u"名詞,非自立,一般|名詞,非自立,副詞可能"}, {K::Any, u"名詞,一般|名詞,サ変接続|名詞,形容動詞語幹|名詞,副詞可能|名詞,固有名詞|名詞,代名詞"}, Spacing::Blank},
     // つみ　１とー, しろ　１しょく: a word whose number is written in digits
     // is a part of its own after a noun, however short the noun.

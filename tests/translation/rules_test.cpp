@@ -317,6 +317,8 @@ const std::vector<Given> kWords = {
     {u"のち", u"名詞,副詞可能,*,*", u"ノチ"},
     {u"曇り", u"名詞,一般,*,*", u"クモリ"},
     {u"午前", u"名詞,副詞可能,*,*", u"ゴゼン"},
+    {u"今日", u"名詞,副詞可能,*,*", u"キョウ", u"キョー"},
+    {u"雨", u"名詞,一般,*,*", u"アメ"},
     {u"夏", u"名詞,副詞可能,*,*", u"ナツ"},
     {u"紙", u"名詞,接尾,一般,*", u"シ"},
 };
@@ -443,6 +445,7 @@ const Case kSpacing[] = {
     {"nor from a suffix",                 u"英紙",        u"えいし"},
     {"nor from a study of its language",  u"英文学",      u"えいぶんがく"},
     {"nochi, then, between two nouns",    u"晴れのち曇り", u"はれ　のち　くもり"},
+    {"a noun after a day from today",     u"今日雨",      u"きょー　あめ"},
     {"nara before nai is the verb naru",  u"油断ならない", u"ゆだん　ならない"},
     {"nara alone is da's",                u"油断なら",    u"ゆだんなら"},
     {"kiri attaches as a particle",       u"それきり",    u"それきり"},

@@ -65,6 +65,8 @@ TEST(Translator, OrdinarySentences) {
         {"a word the analyser takes for a name", u"和英辞典", u"わえい　じてん"},
         {"the noun fine weather, not a verb's stem", u"天気は晴れのち曇り",
          u"てんきわ　はれ　のち　くもり"},
+        {"rain, not a compound's suffix, after every day", u"毎日雨が降る",
+         u"まいにち　あめが　ふる"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
