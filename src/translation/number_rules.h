@@ -94,6 +94,14 @@ inline constexpr CounterSound kCounterSounds[] = {
     {u"票", u'ん', u"ぴょー"},
 };
 
+// Any other counter of one kanji read in Sino-Japanese in the は row turns
+// half-voiced after the digits whose sound ends in っ (いっ, ろっ, はっ):
+// １ぱ, ６ぱん, ８ぴょー. A native counter (はこ, ふくろ, はり) stays: a
+// Sino-Japanese reading is one mora, or two whose second is one of these.
+inline constexpr std::u16string_view kHalfVoicingDigits = u"１６８";
+inline constexpr std::u16string_view kHaRow = u"はひふへほ";
+inline constexpr std::u16string_view kSinoSecondMorae = u"んくつちきいうー";
+
 // After なん a counter's sound changes as after さん (何本 → なんぼん), the
 // rows of kAfterN first (なんぴょー). A number that ends in a place keeps
 // its counter's own reading (１０ほん): its digits say no reading.

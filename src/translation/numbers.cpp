@@ -158,8 +158,20 @@ std::optional<std::u16string> writeNumbers(std::u16string_view numerals) {
     }
 }
 
+namespace {
+
+// A reading of one kanji in Sino-Japanese: one mora, or two whose second
+// is one of kSinoSecondMorae (はん, ひょー).
+bool sinoReadingOfOne(std::u16string_view kana) {
+    const int morae = moraCount(kana);
+    if (morae == 1) return true;
+    return morae == 2 && kSinoSecondMorae.find(kana.back()) != std::u16string_view::npos;
+}
+
+}  // namespace
+
 std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16string_view counter,
-                                           CountedContext context) {
+                                           CountedContext context, std::u16string_view kana) {
     // A word of its own (みっか, ふたり) is no part of a list of numbers.
     for (const CountedWord& row : kCountedWords)
         if (row.number == number && row.counter == counter && !context.listed &&
@@ -169,6 +181,14 @@ std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16s
     if (number.empty() || number.back() < u'０' || number.back() > u'９') return std::nullopt;
     if (const auto sound = counterSound(counter, number.back()))
         return std::u16string(number) + std::u16string(*sound);
+    if (counter.size() == 1 && isKanji(counter[0]) && !kana.empty() &&
+        kHalfVoicingDigits.find(number.back()) != std::u16string_view::npos &&
+        kHaRow.find(kana[0]) != std::u16string_view::npos && sinoReadingOfOne(kana)) {
+        std::u16string out(number);
+        out += static_cast<char16_t>(kana[0] + 2);  // は → ぱ
+        out += kana.substr(1);
+        return out;
+    }
     return std::nullopt;
 }
 

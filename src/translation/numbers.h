@@ -39,9 +39,11 @@ struct CountedContext {
 
 // What a number and the counter after it make, when that is not the digits
 // and the counter's own reading: 一日 → ついたち, 二人 → ふたり, 三本 → ３ぼん.
-// number is the digits as writeNumber gives them.
+// number is the digits as writeNumber gives them; kana, where known, the
+// counter's reading as spelt (６ぱ for 派, read は).
 std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16string_view counter,
-                                           CountedContext context = {});
+                                           CountedContext context = {},
+                                           std::u16string_view kana = {});
 
 // A counter after a word read in ん that asks for a number (何本 → なんぼん):
 // its sound as after せん; nullopt when it does not change.

@@ -1552,8 +1552,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
                 if (dividing != std::end(kDividingCounters) && (fraction || tenth)) {
                     number.text += fraction ? dividing->fraction : dividing->tenth;
                     ++i;
-                } else if (auto counted = writeCounted(number.text, pieces[i].m.surface,
-                                                       {kanjiNumerals, countingDays, listed})) {
+                } else if (auto counted = writeCounted(
+                               number.text, pieces[i].m.surface,
+                               {kanjiNumerals, countingDays, listed},
+                               spellReading(pieces[i].m.reading, pieces[i].m.pronunciation))) {
                     number.text = std::move(*counted);
                     number.pos = u"名詞,数";
                     ++i;

@@ -44,6 +44,14 @@ TEST(TranslationNumbers, CountedWords) {
     EXPECT_EQ(writeCounted(u"１３", u"間"), u"１３げん");
     EXPECT_EQ(writeCounted(u"８", u"票"), u"８ぴょー");
     EXPECT_EQ(writeCounted(u"３", u"遍"), u"３べん");
+    // Other Sino-Japanese counters in the は row turn half-voiced after 1, 6, 8.
+    EXPECT_EQ(writeCounted(u"６", u"派", {}, u"は"), u"６ぱ");
+    EXPECT_EQ(writeCounted(u"２１", u"版", {}, u"はん"), u"２１ぱん");
+    EXPECT_EQ(writeCounted(u"１", u"俵", {}, u"ひょー"), u"１ぴょー");
+    EXPECT_EQ(writeCounted(u"３", u"派", {}, u"は"), std::nullopt);
+    EXPECT_EQ(writeCounted(u"１", u"箱", {}, u"はこ"), std::nullopt);
+    EXPECT_EQ(writeCounted(u"１", u"袋", {}, u"ふくろ"), std::nullopt);
+    EXPECT_EQ(writeCounted(u"１", u"派"), std::nullopt);
     // A number that ends in a place keeps its counter's own reading.
     EXPECT_EQ(writeCounted(u"１０", u"本"), std::nullopt);
     EXPECT_EQ(writeCounted(u"１まん", u"票"), std::nullopt);
