@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "conversion/cell_tables.h"
 #include "conversion/standard_notation.h"
 
 namespace morisora::conversion {
@@ -23,11 +24,21 @@ constexpr bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-// What Latin text is made of: ASCII but the blank and the controls, and the
-// full-width letters, digits, period, comma and hyphen that stand for them.
+// A small kana joins the unit before it, whatever that is: a character
+// it joins opens no marks and stays outside them.
+constexpr bool joinsBefore(char16_t c) {
+    for (char16_t small : kSmallKana)
+        if (c == small) return true;
+    return false;
+}
+
+// The end of marked text, short of a character a small kana joins.
+constexpr size_t unjoinedEnd(std::u16string_view line, size_t pos, size_t end) {
+    return end > pos && end < line.size() && joinsBefore(line[end]) ? end - 1 : end;
+}
+
 constexpr bool isLatin(char16_t c) {
-    if (c > 0x20 && c < 0x7F) return true;
-    return isLetter(c) || isDigit(c) || c == u'．' || c == u'，' || c == u'－';
+    return isLatinText(c);
 }
 
 constexpr bool isBlank(char16_t c) {
@@ -153,11 +164,6 @@ Extent extentFrom(std::u16string_view line, size_t from) {
 
 }  // namespace
 
-bool opensMarks(char16_t c) {
-    const uint8_t kind = kInlineKinds[c];
-    return isLatin(c) && kind != kInlinePass && kind != kInlineMark && kind != kInlineBlank;
-}
-
 NotationMark markAt(std::u16string_view line, size_t pos) {
     const size_t n = line.size();
     // Most numbers stand alone: nothing Latin after their digits.
@@ -174,7 +180,9 @@ NotationMark markAt(std::u16string_view line, size_t pos) {
         while (path && word.inner == word.end && word.end + 1 < n && isBlank(line[word.end]) &&
                ascii(line[word.end + 1]) >= u'A' && ascii(line[word.end + 1]) <= u'Z')
             word = extentFrom(line, word.end + 1);
-        return {pos, word.inner, MarkKind::Computer};
+        const size_t end = unjoinedEnd(line, pos, word.inner);
+        if (end > pos) return {pos, end, MarkKind::Computer};
+        return {pos, word.end, MarkKind::None};
     }
     if (!isWord(line, pos, word.inner)) return {pos, word.end, MarkKind::None};
     // Latin words with single blanks between them are a phrase.
@@ -191,7 +199,8 @@ NotationMark markAt(std::u16string_view line, size_t pos) {
         end = after.inner;
         word = after;
     }
-    if ((words >= 2 && marked) || quoted) return {pos, end, MarkKind::ForeignQuote};
+    end = unjoinedEnd(line, pos, end);
+    if (((words >= 2 && marked) || quoted) && end > pos) return {pos, end, MarkKind::ForeignQuote};
     return {pos, extentFrom(line, pos).end, MarkKind::None};
 }
 
@@ -220,7 +229,8 @@ std::u16string withNotationMarks(std::u16string_view text) {
             ++i;
             continue;
         }
-        if (!inSourceQuote && i >= checked && opensMarks(c)) {
+        if (!inSourceQuote && i >= checked && opensMarks(c) &&
+            !(i + 1 < n && joinsBefore(text[i + 1]))) {
             const NotationMark mark = markAt(text, i);
             checked = mark.end;
             if (mark.kind != MarkKind::None) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/standard_notation.h"
+
 namespace morisora::conversion {
 
 // What a sign of ASCII says of the text it stands in.
@@ -65,10 +67,22 @@ struct NotationMark {
     MarkKind kind = MarkKind::None;
 };
 
+// What Latin text is made of: ASCII but the blank and the controls, and the
+// full-width letters, digits, period, comma and hyphen that stand for them.
+constexpr bool isLatinText(char16_t c) {
+    if (c > 0x20 && c < 0x7F) return true;
+    return (c >= u'０' && c <= u'９') || (c >= u'Ａ' && c <= u'Ｚ') || (c >= u'ａ' && c <= u'ｚ') ||
+           c == u'．' || c == u'，' || c == u'－';
+}
+
 // Whether a character can open marks: a letter, a digit or a sign of ASCII
 // (full-width letters and digits too) that is neither a bracket nor
-// punctuation the standard writes as kana punctuation.
-bool opensMarks(char16_t c);
+// punctuation the standard writes as kana punctuation. Asked of every such
+// character the standard writer meets, so inline.
+inline bool opensMarks(char16_t c) {
+    const uint8_t kind = kInlineKinds[c];
+    return isLatinText(c) && kind != kInlinePass && kind != kInlineMark && kind != kInlineBlank;
+}
 
 // The marks of the text that starts at `pos` (where opensMarks holds and
 // nothing before it in its word did), which runs to the next blank or

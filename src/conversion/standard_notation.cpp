@@ -152,6 +152,8 @@ size_t StandardWriter::openMarks(char16_t* cells, size_t size, size_t pos) {
     const NotationMark mark = markAt(line_, pos);
     checkedUntil_ = mark.end;
     if (mark.kind == MarkKind::None) return size;
+    // The blanks due go before the marks, whatever the text inside begins with.
+    size = putBlanksDue(cells, size);
     computer_ = mark.kind == MarkKind::Computer;
     if (computer_) cells[size++] = kCapitalSign;
     cells[size++] = kForeignQuoteOpen;
@@ -168,9 +170,10 @@ size_t StandardWriter::putUnit(char16_t* cells, size_t size, size_t pos, std::u1
     if (!row || (unit.size() > 1 && row->role != Role::VoicedU)) [[likely]]
         return putBasic(cells, size, unit);
 
+    if (row->role == Role::Blank) return putBlank(cells, size);
+    if (!inQuote_ && pos >= checkedUntil_ && opensMarks(unit[0]))
+        size = openMarks(cells, size, pos);
     switch (row->role) {
-        case Role::Blank:
-            return putBlank(cells, size);
         case Role::CloseBracket:
             // A sentence's blanks go after the bracket it ends in; the text
             // that follows decides whether there are any.
@@ -180,8 +183,6 @@ size_t StandardWriter::putUnit(char16_t* cells, size_t size, size_t pos, std::u1
             break;
     }
     size = putBlanksDue(cells, size);
-    if (!inQuote_ && pos >= checkedUntil_ && opensMarks(unit[0]))
-        size = openMarks(cells, size, pos);
 
     if (computer_ && !row->computer.empty()) {
         size = write(cells, size, row->computer);

@@ -296,8 +296,7 @@ class StandardWriter {
                 break;
             case kInlineDigit:
                 // A number's first digit may open marks (80's).
-                if (pending_ <= trailing_ && quoteEnd_ == 0 &&
-                    (run_ == Run::Number || inQuote_ || pos < checkedUntil_))
+                if (pending_ <= trailing_ && quoteEnd_ == 0 && (inQuote_ || pos < checkedUntil_))
                     return putDigit(cells, size, c);
                 break;
             case kInlineLetter:

@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MarksCase{"QuoteAlreadyWritten", u"⠦v1.4⠴", u"⠦v1.4⠴"},
                       MarksCase{"CodeAlreadyWritten", u"⠠⠦a@b⠠⠴", u"⠠⠦a@b⠠⠴"},
                       MarksCase{"KanaOnly", u"きょーわ　はれ。", u"きょーわ　はれ。"},
+                      // The blanks after punctuation go before the marks.
+                      MarksCase{"CodeOpeningWithAClosingBracket", u"あ、]a@b", u"あ、⠠⠦]a@b⠠⠴"},
+                      MarksCase{"CodeAfterNumbersSideBySide", u"３・４@x", u"３⠼⠠⠦４@x⠠⠴"},
+                      // A small kana joins the character before it, which stays outside.
+                      MarksCase{"SmallKanaAfterTheCode", u"a@bゃ", u"⠠⠦a@⠠⠴bゃ"},
+                      MarksCase{"SmallKanaAfterALetter", u"\\ゃ", u"\\ゃ"},
                       MarksCase{"Empty", u"", u""}),
     caseName);
 

@@ -147,15 +147,15 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
             last = Last::Other;
             continue;
         }
-        if (role == Role::CloseBracket) due = 0;
         if (c == u'・' && u.text.size() == 1 && conversion::numberSignAt(line, u.pos))
             role = Role::NumberSign;
-        for (; blanks < due; ++blanks) out += u'\u3000';
-        due = blanks = 0;
-        if (!quote && u.pos >= checked && conversion::opensMarks(c)) {
+        // Marks open on a character of its own; the blanks due go before them.
+        if (!quote && u.text.size() == 1 && u.pos >= checked && conversion::opensMarks(c)) {
             const auto mark = conversion::markAt(line, u.pos);
             checked = mark.end;
             if (mark.kind != conversion::MarkKind::None) {
+                for (; blanks < due; ++blanks) out += u'\u3000';
+                due = blanks = 0;
                 computer = mark.kind == conversion::MarkKind::Computer;
                 out += computer ? u"大引" : u"引";
                 quote = true;
@@ -163,6 +163,9 @@ std::u16string standard(const std::vector<Unit>& units, std::u16string_view line
                 last = Last::Other;
             }
         }
+        if (role == Role::CloseBracket) due = 0;
+        for (; blanks < due; ++blanks) out += u'\u3000';
+        due = blanks = 0;
         const bool digitNext = roleAt(line, u.pos + 1) == Role::Digit;
         const bool letterNext = roleAt(line, u.pos + 1) == Role::Letter;
         const bool afterKana =
