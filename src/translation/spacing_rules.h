@@ -186,6 +186,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"shidai and kagen after a verb's stem",  {K::Any, u"動詞", {}, u"連用形"}, {K::Any, u"名詞", u"次第|加減"},   Spacing::Join},
     {"a compound verb stays joined",          {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立"},           Spacing::Join},
     {"a compound adjective stays joined",     {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"形容詞,自立"},         Spacing::Join},
+    // おおさかし　きたく: after 市, 区 or 県 a place name begins a word, however short.
+    {"a place name after its city or ward",   {K::Any, u"名詞,接尾,地域"},     {K::Any, u"名詞,固有名詞,地域"},   Spacing::Blank},
     {"a noun after a day from today",         {K::Any, u"名詞,副詞可能|名詞,固有名詞,組織", kDaysFromToday}, {K::Any, u"名詞"}, Spacing::Blank},
     // はれ　のち　くもり: のち, then, is a word of its own between nouns.
     {"nochi, then, stands apart",             {},                            {K::Any, u"名詞,副詞可能", u"のち"}, Spacing::Blank},

@@ -319,6 +319,10 @@ const std::vector<Given> kWords = {
     {u"午前", u"名詞,副詞可能,*,*", u"ゴゼン"},
     {u"今日", u"名詞,副詞可能,*,*", u"キョウ", u"キョー"},
     {u"雨", u"名詞,一般,*,*", u"アメ"},
+    {u"大阪", u"名詞,固有名詞,地域,一般", u"オオサカ", u"オーサカ"},
+    {u"市", u"名詞,接尾,地域,*", u"シ"},
+    {u"北", u"名詞,固有名詞,地域,一般", u"キタ"},
+    {u"区", u"名詞,接尾,地域,*", u"ク"},
     {u"夏", u"名詞,副詞可能,*,*", u"ナツ"},
     {u"紙", u"名詞,接尾,一般,*", u"シ"},
 };
@@ -446,6 +450,7 @@ const Case kSpacing[] = {
     {"nor from a study of its language",  u"英文学",      u"えいぶんがく"},
     {"nochi, then, between two nouns",    u"晴れのち曇り", u"はれ　のち　くもり"},
     {"a noun after a day from today",     u"今日雨",      u"きょー　あめ"},
+    {"a place name after its city",       u"大阪市北区",  u"おおさかし　きたく"},
     {"nara before nai is the verb naru",  u"油断ならない", u"ゆだん　ならない"},
     {"nara alone is da's",                u"油断なら",    u"ゆだんなら"},
     {"kiri attaches as a particle",       u"それきり",    u"それきり"},
