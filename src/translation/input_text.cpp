@@ -113,6 +113,11 @@ InputText normaliseLine(std::u16string_view line) {
         } else if (c >= 0x300 && c <= 0x36F && !in.text.empty() &&
                    in.roles.back() == CharRole::Text && isAsciiLetter(in.text.back())) {
             // A combining accent goes with its letter.
+        } else if (c == u'ゐ' || c == u'ゑ') {
+            // The old hiragana are read as spoken (ゑがお → えがお, まゐる →
+            // まいる), and so the analyser finds the word; the katakana ヰ ヱ
+            // of loanwords are wi and we, spelt later.
+            put(c == u'ゐ' ? u'い' : u'え', i, CharRole::Text);
         } else if (c == u'〻') {
             // The older kanji mark is 々, which the dictionary knows in its words (屡〻).
             put(u'々', i, CharRole::Text);

@@ -355,6 +355,8 @@ const Case kSpelling[] = {
     {"old wa with the voiced mark is va", u"ワ゛イオリン", u"う゛ぁいおりん"},
     {"old wi in a loanword is i",         u"ヰスキー",    u"いすきー"},
     {"old we in a loanword is we",        u"ヱブスター",  u"うぇぶすたー"},
+    {"old hiragana wi is i",              u"ゐす",        u"いす"},
+    {"old hiragana we is e",              u"ゑ",          u"え"},
     {"a word the dictionary reads keeps it", u"ヱビス",   u"えびす"},
     {"but a v as written, not read b",    u"ヴィオラ",    u"う\u309Bぃおら"},
     {"a small a after the i row is ya",   u"ヒァー",      u"ひゃー"},
