@@ -98,6 +98,7 @@ TEST(TranslationNumbers, WordsThatBeginWithANumeral) {
         {"a Japanese reading stays kana", u"一言", u"ひとこと", {}},
         {"nana of a word stays kana", u"七草", u"ななくさ", {}},
         {"a number that no longer counts", u"一般", u"いっぱん", {}},
+        {"nor in a god's name", u"八幡宮", u"はちまんぐー", {}},
         {"a number alone is the number rule's", u"十二", u"じゅーに", {}},
         {"a half not read as a numeral", u"十人十色", u"じゅーにんといろ", {}},
     };
