@@ -235,17 +235,20 @@ inline constexpr std::u16string_view kNativeTwoKanjiWords[] = {
 inline constexpr std::u16string_view kShortLoanwordParts[] = {
     u"キー", u"ギア",
 };
-// Verbs the dictionary holds whole that are a noun, its particle and a verb:
-// written apart (きに　いった, てに　いれる, やくに　たたない).
+// Verbs and adjectives the dictionary holds whole that are a noun (and its
+// particle) and a verb or the adjective ない: written apart (きに　いった,
+// てに　いれる, やくに　たたない, しかた　ない, いうまでも　ない).
 struct PhraseVerbRow {
-    std::u16string_view base;  // the whole verb's base form
+    std::u16string_view base;  // the whole word's base form
     std::u16string_view head;  // the noun and particle, as written
-    std::u16string_view verb;  // the verb's base form after them
+    std::u16string_view verb;  // the base form of the verb or adjective after them
 };
 inline constexpr PhraseVerbRow kPhraseVerbs[] = {
     {u"気に入る", u"きに", u"入る"},
     {u"手に入れる", u"てに", u"入れる"},
     {u"役に立つ", u"やくに", u"立つ"},
+    {u"仕方ない", u"しかた", u"ない"},
+    {u"言うまでもない", u"いうまでも", u"ない"},
 };
 // Kanji that, alone before a verb or an adjective, are a native prefix in
 // their own reading, whatever the analyser made of them: あいたずさえる,

@@ -1210,11 +1210,12 @@ void splitNakunaru(std::vector<Word>& words) {
     words = std::move(split);
 }
 
-// 気に入った: a verb the dictionary holds whole that braille writes as a
-// noun with its particle and a verb (きに　いった; see kPhraseVerbs).
+// 気に入った, 仕方ない: a verb or adjective the dictionary holds whole that
+// braille writes as a noun with its particle and a verb or ない (きに　いった,
+// しかた　ない; see kPhraseVerbs).
 void splitPhraseVerbs(std::vector<Word>& words) {
     auto rowOf = [](const Word& w) -> const PhraseVerbRow* {
-        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"動詞,自立")) return nullptr;
+        if (w.kind != WordKind::Kana || !posIs(u"動詞,自立|形容詞,自立", w.pos)) return nullptr;
         for (const PhraseVerbRow& row : kPhraseVerbs)
             if (w.base == row.base && w.text.size() > row.head.size() &&
                 startsWith(w.text, row.head))
