@@ -90,7 +90,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"two blanks after a full stop",          {K::Symbol, {}, u"。"},          {},                              Spacing::TwoBlanks},
     {"a blank after a comma",                 {K::Symbol, {}, u"、"},          {},                              Spacing::PunctuationBlank},
     {"a blank after ? and !",                 {K::Symbol, {}, u"？|！"},       {},                              Spacing::PunctuationBlank},
-    {"a particle after a closing bracket",    {K::Symbol, u"記号,括弧閉"},    {K::Any, u"助詞"},                Spacing::Join},
+    // 「はい」と, 「はい」です: a particle or an auxiliary goes on the bracket.
+    {"a particle after a closing bracket",    {K::Symbol, u"記号,括弧閉"},    {K::Any, u"助詞|助動詞"},          Spacing::Join},
     {"a blank after a closing bracket",       {K::Symbol, u"記号,括弧閉"},    {},                              Spacing::Blank},
     {"after an ampersand or at sign",         {K::Symbol, {}, u"&|＆|@|＠"},    {},                              Spacing::Blank},
     {"a word after a sharp stands apart",     {K::Symbol, {}, u"#|＃"},        {K::Kana},                       Spacing::Blank},

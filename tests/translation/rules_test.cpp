@@ -396,6 +396,7 @@ const Case kSpacing[] = {
     {"two blanks after a full stop",      u"先生は。先生は", u"せんせいわ。　　せんせいわ"},
     {"one blank after a comma",           u"先生は、先生は", u"せんせいわ、　せんせいわ"},
     {"a particle after a closing bracket", u"「先生」と思う", u"「せんせい」と　おもう"},
+    {"an auxiliary after a closing bracket", u"（先生）だ", u"（せんせい）だ"},
     {"o attaches, a kanji prefix too",    u"お茶各茶",    u"おちゃ　かくちゃ"},
     {"a kanji prefix before a long word", u"各方面",      u"かく　ほーめん"},
     {"a fusing prefix before a long word", u"再勉強",     u"さいべんきょー"},
