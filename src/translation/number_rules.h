@@ -242,7 +242,7 @@ inline constexpr std::u16string_view kKanaNumeralWords[] = {
     u"一面", u"一助", u"一様", u"一目散", u"一人前", u"八百屋", u"三味線", u"一概", u"一朝一夕",
     u"一閃", u"一文無し", u"一か八か", u"一脈", u"一部分", u"一夜漬け",
     u"二枚舌", u"千羽鶴", u"八方美人", u"百家", u"通り一遍", u"千秋", u"一日千秋",
-    u"八幡宮",
+    u"八幡宮", u"一躍", u"一丸", u"一抹",
 };
 // clang-format on
 

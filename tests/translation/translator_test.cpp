@@ -469,6 +469,7 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
         {"the best of a word the dictionary holds", u"世界一の山", u"せかい１の　やま"},
         {"a numeral word the system dictionary lacks", u"三重塔", u"３じゅーのとー"},
         {"a race after its distance", u"百メートル走を走る", u"１００めーとるそーを　はしる"},
+        {"a word whose one is all of it", u"一丸となって", u"いちがんと　なって"},
         {"an idiom whose numerals count nothing", u"一日千秋の思い",
          u"いちじつ　せんしゅーの　おもい"},
         {"an adjective with ない fused, in its parts", u"無礼極まりない",
