@@ -1284,6 +1284,42 @@ size_t oldKanaWo(Analyser& analyser, const std::vector<Piece>& pieces, size_t i,
     return 2;
 }
 
+// A word in kana the analyser reads beginning with を after another word
+// (かみ＋をきる, an old spelling of おきる): modern kana write を only as the
+// particle, so it is the particle and the word after it (かみを　きる).
+bool woBeginsAWord(Analyser& analyser, const std::vector<Piece>& pieces, size_t i,
+                   std::vector<Word>& words) {
+    const Piece& p = pieces[i];
+    if (i == 0 || p.kind != Piece::Kind::Morpheme || p.m.surface.size() < 2 ||
+        p.m.surface[0] != u'を' || startsWith(p.m.pos, u"助詞") ||
+        pieces[i - 1].kind != Piece::Kind::Morpheme || !isAllKana(p.m.surface))
+        return false;
+    std::vector<Morpheme> rest;
+    analyser.analyse(std::u16string_view(p.m.surface).substr(1), rest);
+    if (rest.empty() ||
+        std::any_of(rest.begin(), rest.end(), [](const Morpheme& r) { return r.reading.empty(); }))
+        return false;
+    // Read alone, a verb may seem an auxiliary (きる as in よみきる); after
+    // the particle it is a word of its own.
+    if (startsWith(rest[0].pos, u"動詞,非自立")) rest[0].pos = u"動詞,自立,*,*";
+    Morpheme wo;
+    wo.surface = u"を";
+    wo.base = u"を";
+    wo.pos = u"助詞,格助詞,一般,*";
+    wo.conj = u"*,*";
+    wo.reading = u"ヲ";
+    wo.pronunciation = u"オ";
+    const size_t first = words.size();
+    morphemeWords(analyser, Piece{Piece::Kind::Morpheme, std::move(wo), u"を"}, words);
+    for (Morpheme& r : rest) {
+        std::u16string original = r.surface;
+        morphemeWords(analyser, Piece{Piece::Kind::Morpheme, std::move(r), std::move(original)},
+                      words);
+    }
+    for (size_t k = first; k < words.size(); ++k) words[k].fromKana = true;
+    return true;
+}
+
 // 退ける after て is のける (やって　のける, いって　のけた), not しりぞける.
 void nokeruAfterTe(std::vector<Word>& words) {
     for (size_t k = 1; k < words.size(); ++k) {
@@ -1474,6 +1510,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
         }
         if (const size_t taken = oldKanaWo(analyser, pieces, i, words)) {
             i += taken;
+            continue;
+        }
+        if (woBeginsAWord(analyser, pieces, i, words)) {
+            ++i;
             continue;
         }
         // 四郎, 三郎: a given name, not a number and 郎.

@@ -685,6 +685,20 @@ TEST(TranslationRules, OldKanaWoInsideAWord) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"をとこも")), "おとこも");
 }
 
+// A word the analyser reads beginning with を after another word is the
+// particle and the word after it.
+TEST(TranslationRules, WoBeginsNoWord) {
+    FakeAnalyser analyser({
+        {u"ひも", u"名詞,一般,*,*", u"ヒモ"},
+        {u"かみ", u"動詞,自立,*,*", u"カミ", u"カミ", u"かむ", u"五段・マ行,連用形"},
+        {u"をきる", u"動詞,自立,*,*", u"オキル", u"オキル", u"をきる", u"一段,基本形"},
+        {u"きる", u"動詞,自立,*,*", u"キル", u"キル", u"きる", u"五段・ラ行,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"ひもをきる")), "ひもを　きる");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"かみをきる")), "かみを　きる");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"をきる")), "おきる");
+}
+
 // 退ける after て is のける; elsewhere しりぞける.
 TEST(TranslationRules, NokeruAfterTe) {
     FakeAnalyser analyser({
