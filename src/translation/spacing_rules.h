@@ -177,6 +177,11 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"nominalising no and n attach",          {},                            {K::Any, u"名詞,非自立", u"の|ん|みたい"}, Spacing::Join},
     // それきり, いったきり: きり works as a particle.
     {"kiri attaches as a particle",           {},                            {K::Any, u"名詞,非自立", u"きり|っきり"}, Spacing::Join},
+    // おとしもの, しらべものを, なつもの: after a verb's stem or a bare noun
+    // もの and こと end a compound noun; as formal nouns they come after a
+    // plain form, の or an adnominal (よむ　もの, ひとの　もの).
+    {"mono and koto after a verb's stem",     {K::Any, u"動詞", {}, u"連用形"}, {K::Any, u"名詞,非自立", u"もの|こと|物|事"}, Spacing::Join},
+    {"mono and koto after a bare noun",       {K::Any, u"名詞,一般|名詞,サ変接続"}, {K::Any, u"名詞,非自立", u"もの|こと|物|事"}, Spacing::Join},
     {"a formal noun stands apart",            {},                            {K::Any, u"名詞,非自立"},         Spacing::Blank},
     // Compounds.
     // とむ　あんど　じぇりー: アンド is the conjunction, a word of its own.
