@@ -63,6 +63,8 @@ TEST(Translator, OrdinarySentences) {
         {"nor before a suffix", u"米紙", u"べいし"},
         {"nor before a study of its language", u"英文学を学ぶ", u"えいぶんがくを　まなぶ"},
         {"a word the analyser takes for a name", u"和英辞典", u"わえい　じてん"},
+        {"rice, which the analyser takes for the country", u"米作りと米粉",
+         u"こめづくりと　こめこ"},
         {"the noun fine weather, not a verb's stem", u"天気は晴れのち曇り",
          u"てんきわ　はれ　のち　くもり"},
         {"rain, not a compound's suffix, after every day", u"毎日雨が降る",
