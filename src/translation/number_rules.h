@@ -90,15 +90,17 @@ inline constexpr CounterSound kCounterSounds[] = {
     {u"編", u'１', u"ぺん"}, {u"編", u'３', u"ぺん"}, {u"編", u'６', u"ぺん"}, {u"編", u'８', u"ぺん"},
     {u"敗", u'１', u"ぱい"}, {u"敗", u'３', u"ぱい"}, {u"敗", u'６', u"ぱい"}, {u"敗", u'８', u"ぱい"},
     {u"品", u'１', u"ぴん"}, {u"品", u'３', u"ぴん"}, {u"品", u'６', u"ぴん"}, {u"品", u'８', u"ぴん"},
+    {u"俵", u'３', u"びょー"},
     // After なん, where it differs from さん.
     {u"票", u'ん', u"ぴょー"},
 };
 
 // Any other counter of one kanji read in Sino-Japanese in the は row turns
-// half-voiced after the digits whose sound ends in っ (いっ, ろっ, はっ):
-// １ぱ, ６ぱん, ８ぴょー. A native counter (はこ, ふくろ, はり) stays: a
-// Sino-Japanese reading is one mora, or two whose second is one of these.
-inline constexpr std::u16string_view kHalfVoicingDigits = u"１６８";
+// half-voiced after the digits whose sound ends in っ (いっ, ろっ, はっ) or
+// in さん: １ぱ, ３ぱん, ６ぱん, ８ぴょー (the voiced ones after さん are
+// rows above). A native counter (はこ, ふくろ, はり) stays: a Sino-Japanese
+// reading is one mora, or two whose second is one of these.
+inline constexpr std::u16string_view kHalfVoicingDigits = u"１３６８";
 inline constexpr std::u16string_view kHaRow = u"はひふへほ";
 inline constexpr std::u16string_view kSinoSecondMorae = u"んくつちきいうー";
 

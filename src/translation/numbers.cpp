@@ -168,6 +168,23 @@ bool sinoReadingOfOne(std::u16string_view kana) {
     return morae == 2 && kSinoSecondMorae.find(kana.back()) != std::u16string_view::npos;
 }
 
+// The counter's sound after a number that ends in digit (or fallback): a
+// row of kCounterSounds, else a Sino-Japanese counter of the は row
+// half-voiced after the digits of kHalfVoicingDigits.
+std::optional<std::u16string> counterSoundAfter(std::u16string_view counter, char16_t digit,
+                                                char16_t fallback, std::u16string_view kana) {
+    if (const auto sound = counterSound(counter, digit, fallback)) return std::u16string(*sound);
+    const char16_t sounding = fallback ? fallback : digit;
+    if (counter.size() == 1 && isKanji(counter[0]) && !kana.empty() &&
+        kHalfVoicingDigits.find(sounding) != std::u16string_view::npos &&
+        kHaRow.find(kana[0]) != std::u16string_view::npos && sinoReadingOfOne(kana)) {
+        std::u16string out(1, static_cast<char16_t>(kana[0] + 2));  // は → ぱ
+        out += kana.substr(1);
+        return out;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16string_view counter,
@@ -179,23 +196,14 @@ std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16s
             return std::u16string(row.written);
     // A number that ends in 万 keeps its counter's own reading (１まんほん).
     if (number.empty() || number.back() < u'０' || number.back() > u'９') return std::nullopt;
-    if (const auto sound = counterSound(counter, number.back()))
-        return std::u16string(number) + std::u16string(*sound);
-    if (counter.size() == 1 && isKanji(counter[0]) && !kana.empty() &&
-        kHalfVoicingDigits.find(number.back()) != std::u16string_view::npos &&
-        kHaRow.find(kana[0]) != std::u16string_view::npos && sinoReadingOfOne(kana)) {
-        std::u16string out(number);
-        out += static_cast<char16_t>(kana[0] + 2);  // は → ぱ
-        out += kana.substr(1);
-        return out;
-    }
+    if (const auto sound = counterSoundAfter(counter, number.back(), 0, kana))
+        return std::u16string(number) + *sound;
     return std::nullopt;
 }
 
-std::optional<std::u16string> writeCounterAfterN(std::u16string_view counter) {
-    if (const auto sound = counterSound(counter, kAfterN, kAfterNDigit))
-        return std::u16string(*sound);
-    return std::nullopt;
+std::optional<std::u16string> writeCounterAfterN(std::u16string_view counter,
+                                                 std::u16string_view kana) {
+    return counterSoundAfter(counter, kAfterN, kAfterNDigit, kana);
 }
 
 std::optional<std::u16string> writeCountedCompound(std::u16string_view number,

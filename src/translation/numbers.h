@@ -45,9 +45,11 @@ std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16s
                                            CountedContext context = {},
                                            std::u16string_view kana = {});
 
-// A counter after a word read in ん that asks for a number (何本 → なんぼん):
-// its sound as after せん; nullopt when it does not change.
-std::optional<std::u16string> writeCounterAfterN(std::u16string_view counter);
+// A counter after a word read in ん that asks for a number (何本 → なんぼん,
+// 何派 → なんぱ): its sound as after さん; nullopt when it does not change.
+// kana, where known, is the counter's reading as spelt.
+std::optional<std::u16string> writeCounterAfterN(std::u16string_view counter,
+                                                 std::u16string_view kana = {});
 
 // A counter of two kanji or more that begins with one of the counters whose
 // sound changes (分間, 杯目): the change on its kana (３ぷんかん). kana is

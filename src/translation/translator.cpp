@@ -1691,7 +1691,8 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             if (p.m.surface == u"千") words[first].text = u"ぜん";
             // 何本, 何匹: the counter's sound changes as after せん (なんぼん).
             if (startsWith(p.m.pos, u"名詞,接尾,助数詞"))
-                if (auto sound = writeCounterAfterN(p.m.surface))
+                if (auto sound = writeCounterAfterN(p.m.surface,
+                                                    spellReading(p.m.reading, p.m.pronunciation)))
                     words[first].text = std::move(*sound);
         }
         // ３　さんしん: a word whose numeral stays in kana stands apart from

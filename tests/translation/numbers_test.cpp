@@ -44,11 +44,14 @@ TEST(TranslationNumbers, CountedWords) {
     EXPECT_EQ(writeCounted(u"１３", u"間"), u"１３げん");
     EXPECT_EQ(writeCounted(u"８", u"票"), u"８ぴょー");
     EXPECT_EQ(writeCounted(u"３", u"遍"), u"３べん");
-    // Other Sino-Japanese counters in the は row turn half-voiced after 1, 6, 8.
+    // Other Sino-Japanese counters in the は row turn half-voiced after 1, 3, 6, 8.
     EXPECT_EQ(writeCounted(u"６", u"派", {}, u"は"), u"６ぱ");
+    EXPECT_EQ(writeCounted(u"３", u"派", {}, u"は"), u"３ぱ");
     EXPECT_EQ(writeCounted(u"２１", u"版", {}, u"はん"), u"２１ぱん");
     EXPECT_EQ(writeCounted(u"１", u"俵", {}, u"ひょー"), u"１ぴょー");
-    EXPECT_EQ(writeCounted(u"３", u"派", {}, u"は"), std::nullopt);
+    EXPECT_EQ(writeCounted(u"３", u"俵", {}, u"ひょー"), u"３びょー");
+    EXPECT_EQ(writeCounted(u"４", u"派", {}, u"は"), std::nullopt);
+    EXPECT_EQ(writeCounterAfterN(u"派", u"は"), u"ぱ");
     EXPECT_EQ(writeCounted(u"１", u"箱", {}, u"はこ"), std::nullopt);
     EXPECT_EQ(writeCounted(u"１", u"袋", {}, u"ふくろ"), std::nullopt);
     EXPECT_EQ(writeCounted(u"１", u"派"), std::nullopt);
