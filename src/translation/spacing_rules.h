@@ -190,6 +190,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"surname and given name",                {K::Any, u"名詞,固有名詞,人名,姓"}, {K::Any, u"名詞,固有名詞,人名,名"}, Spacing::Blank},
     // わかりしだい, うつむきかげん: after a verb's stem they work as suffixes.
     {"shidai and kagen after a verb's stem",  {K::Any, u"動詞", {}, u"連用形"}, {K::Any, u"名詞", u"次第|加減"},   Spacing::Join},
+    // こども　あつかい　する: a verb's stem before する is a noun, no compound verb.
+    {"suru after a verb's stem",              {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立", u"する"},  Spacing::Blank},
     {"a compound verb stays joined",          {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立"},           Spacing::Join},
     {"a compound adjective stays joined",     {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"形容詞,自立"},         Spacing::Join},
     // おおさかし　きたく: after 市, 区 or 県 a place name begins a word, however short.
