@@ -65,6 +65,7 @@ TEST(Translator, OrdinarySentences) {
         {"a word the analyser takes for a name", u"和英辞典", u"わえい　じてん"},
         {"rice, which the analyser takes for the country", u"米作りと米粉",
          u"こめづくりと　こめこ"},
+        {"a ward's assembly as a city's is", u"区議会議員", u"くぎかい　ぎいん"},
         {"the noun fine weather, not a verb's stem", u"天気は晴れのち曇り",
          u"てんきわ　はれ　のち　くもり"},
         {"rain, not a compound's suffix, after every day", u"毎日雨が降る",
