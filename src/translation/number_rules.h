@@ -146,7 +146,7 @@ struct DividingCounter {
     std::u16string_view tenthBefore;   // "袖|丈": a tenth before these
 };
 inline constexpr DividingCounter kDividingCounters[] = {
-    {u"分", u"ぶん", u"ぶ", u"割|寸", u"袖|丈|通り|咲き|刈り|搗き"},
+    {u"分", u"ぶん", u"ぶ", u"割|寸", u"袖|丈|通り|咲き|刈り|搗き|立て"},
 };
 
 // The court ranks: 正 and 従 before a numeral and 位 are read しょう and
