@@ -326,6 +326,11 @@ std::u16string withoutColons(std::u16string s) {
     return s;
 }
 
+std::u16string withoutDots(std::u16string s) {
+    std::erase(s, u'・');
+    return s;
+}
+
 // A part of a loanword the dictionary holds whole: a word of its own in
 // common use, which the rare words a single loanword merely spells are not
 // (モンド, ロジー, クラリ in ダイヤモンド, テクノロジー, クラリネット).
@@ -493,6 +498,53 @@ bool splitAtAnd(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     Word second = partWord(p, right[0]);
     second.apart = true;
     words.push_back(std::move(second));
+    return true;
+}
+
+// A name of katakana words the dictionary holds whole with the middle dots
+// between them (ニューヨーク・タイムズ): its words and the dots, as where
+// the analyser gives them one by one (じょん・すみす).
+bool splitAtMiddleDots(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    constexpr char16_t kDot = u'・';
+    if (m.surface.find(kDot) == std::u16string::npos || m.reading.empty() ||
+        !startsWith(m.pos, u"名詞") ||
+        !std::all_of(m.surface.begin(), m.surface.end(),
+                     [](char16_t c) { return c == kDot || isKatakana(c) || c == kLongVowel; }))
+        return false;
+    std::u16string reading;
+    std::vector<std::vector<Morpheme>> parts;
+    std::u16string_view rest(m.surface);
+    while (true) {
+        const size_t dot = rest.find(kDot);
+        const std::u16string_view part = rest.substr(0, dot);
+        if (part.empty()) return false;
+        parts.emplace_back();
+        analyser.analyse(part, parts.back());
+        for (const Morpheme& pm : parts.back()) {
+            if (pm.reading.empty()) return false;
+            reading += pm.reading;
+        }
+        if (dot == std::u16string_view::npos) break;
+        rest.remove_prefix(dot + 1);
+    }
+    if (withoutColons(reading) != withoutDots(m.reading)) return false;
+    const PunctuationRow* row = punctuation(std::u16string_view(&kDot, 1));
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) {
+            Word w;
+            w.kind = WordKind::Symbol;
+            w.text = std::u16string(1, row->written);
+            w.base = w.text;
+            w.pos = row->role;
+            words.push_back(std::move(w));
+        }
+        for (const Morpheme& pm : parts[k]) {
+            Word w = partWord(p, pm);
+            w.pos = m.pos;
+            words.push_back(std::move(w));
+        }
+    }
     return true;
 }
 
@@ -722,9 +774,9 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         return;
     }
     if (countryInitialCompound(analyser, p, words) || splitCompound(analyser, p, words) ||
-        splitAtAnd(analyser, p, words) || numberedHalves(analyser, p, words) ||
-        splitAtNo(analyser, p, words) || splitVerbAndNoun(analyser, p, words) ||
-        reduplicatedHalves(p, words))
+        splitAtAnd(analyser, p, words) || splitAtMiddleDots(analyser, p, words) ||
+        numberedHalves(analyser, p, words) || splitAtNo(analyser, p, words) ||
+        splitVerbAndNoun(analyser, p, words) || reduplicatedHalves(p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana

@@ -66,6 +66,8 @@ TEST(Translator, OrdinarySentences) {
         {"rice, which the analyser takes for the country", u"米作りと米粉",
          u"こめづくりと　こめこ"},
         {"a ward's assembly as a city's is", u"区議会議員", u"くぎかい　ぎいん"},
+        {"a name held whole keeps its middle dots", u"ニューヨーク・タイムズの記事",
+         u"にゅーよーく・たいむずの　きじ"},
         {"the noun fine weather, not a verb's stem", u"天気は晴れのち曇り",
          u"てんきわ　はれ　のち　くもり"},
         {"rain, not a compound's suffix, after every day", u"毎日雨が降る",
