@@ -137,11 +137,9 @@ TEST(Translator, DividesASentenceIntoUnits) {
          u"その　ほんが　きに　いった"},
         {"in another form", u"役に立たない道具", u"やくに　たたない　どーぐ"},
         {"the noun made of it stays whole", u"お気に入りの店", u"おきにいりの　みせ"},
-        {"an adjective held whole as a noun and nai", u"仕方なく帰った",
-         u"しかた　なく　かえった"},
+        {"an adjective held whole as a noun and nai", u"仕方なく帰った", u"しかた　なく　かえった"},
         {"and as a phrase and nai", u"言うまでもない", u"いうまでも　ない"},
-        {"a verb and the noun it describes, held whole", u"やる気が出ない",
-         u"やる　きが　でない"},
+        {"a verb and the noun it describes, held whole", u"やる気が出ない", u"やる　きが　でない"},
         {"a noun of a verb's stem stays whole", u"飲み物を買う", u"のみものを　かう"},
     };
     for (const Row& r : rows) {
