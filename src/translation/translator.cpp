@@ -606,6 +606,14 @@ bool numberedHalves(Analyser& analyser, const Piece& p, std::vector<Word>& words
     return true;
 }
 
+// A common noun the system dictionary holds whole with one reading of its
+// own: what the splitters below may divide. Our own entries are divided as
+// they say, or not at all.
+bool wholeCommonNoun(const Morpheme& m) {
+    return startsWith(m.pos, u"名詞") && !startsWith(m.pos, u"名詞,固有名詞") &&
+           !m.reading.empty() && m.reading.find(u':') == std::u16string::npos && !m.userEntry;
+}
+
 // A noun the dictionary holds whole around the particle の, after which a
 // word of two kanji or more stands apart (きくの　せっく, せいてんの
 // へきれき). A tail whose reading changed in the whole (あまのじゃく, not
@@ -613,9 +621,7 @@ bool numberedHalves(Analyser& analyser, const Piece& p, std::vector<Word>& words
 // it stays whole.
 bool splitAtNo(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
-    if (!startsWith(m.pos, u"名詞") || startsWith(m.pos, u"名詞,固有名詞") || m.reading.empty() ||
-        m.reading.find(u':') != std::u16string::npos || m.userEntry)
-        return false;
+    if (!wholeCommonNoun(m)) return false;
     const size_t no = m.surface.find(u'の');
     if (no == std::u16string::npos || no == 0 || m.surface.size() - no - 1 < 2) return false;
     const std::u16string_view head = std::u16string_view(m.surface).substr(0, no);
@@ -716,9 +722,8 @@ bool reduplicatedHalves(const Piece& p, std::vector<Word>& words) {
 // noun, which stand apart.
 bool splitVerbAndNoun(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
-    if (!startsWith(m.pos, u"名詞") || startsWith(m.pos, u"名詞,固有名詞") || m.userEntry ||
-        m.reading.empty() || m.reading.find(u':') != std::u16string::npos || m.surface.size() < 3 ||
-        !isKanji(m.surface.back()) || !isHiragana(m.surface[m.surface.size() - 2]))
+    if (!wholeCommonNoun(m) || m.surface.size() < 3 || !isKanji(m.surface.back()) ||
+        !isHiragana(m.surface[m.surface.size() - 2]))
         return false;
     const std::u16string_view whole(m.surface);
     std::vector<Morpheme> verb, noun;
