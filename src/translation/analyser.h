@@ -29,6 +29,13 @@ class Analyser {
     // text holds no line break, control character or lone surrogate. out is
     // cleared; the morphemes cover text from begin to end in order.
     virtual void analyse(std::u16string_view text, std::vector<Morpheme>& out) = 0;
+    // Every word the dictionary holds spelt exactly as word, in each of its
+    // readings (日本 as ニッポン and ニホン); out is cleared. By default the
+    // one word the analysis of word gives, when it gives one.
+    virtual void entries(std::u16string_view word, std::vector<Morpheme>& out) {
+        analyse(word, out);
+        if (out.size() != 1) out.clear();
+    }
 };
 
 }  // namespace morisora::translation

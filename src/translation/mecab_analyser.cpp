@@ -106,6 +106,9 @@ struct MecabAnalyser::State {
     std::vector<std::u16string_view> posById;
     std::unordered_map<std::string, std::u16string_view> conjs;
 
+    // The morpheme of a node of the lattice parsed from text.
+    Morpheme morpheme(const MeCab::Node* node, std::u16string_view text);
+
     std::u16string_view intern(std::string_view bytes) {
         strings.push_back(utf16(bytes));
         return strings.back();
@@ -122,8 +125,7 @@ MecabAnalyser::MecabAnalyser(std::shared_ptr<MecabModel> model)
 
 MecabAnalyser::~MecabAnalyser() = default;
 
-void MecabAnalyser::analyse(std::u16string_view text, std::vector<Morpheme>& out) {
-    out.clear();
+bool MecabAnalyser::parse(std::u16string_view text) {
     State& s = *state_;
     s.bytes.clear();
     s.unitAt.clear();
@@ -142,55 +144,71 @@ void MecabAnalyser::analyse(std::u16string_view text, std::vector<Morpheme>& out
         s.unitAt.insert(s.unitAt.end(), s.bytes.size() - before, static_cast<uint32_t>(at));
     }
     s.unitAt.push_back(static_cast<uint32_t>(text.size()));
-    if (s.bytes.empty()) return;
+    if (s.bytes.empty()) return false;
 
     s.lattice->set_sentence(s.bytes.data(), s.bytes.size());
-    if (!s.tagger->parse(s.lattice.get())) return;
-    const char* start = s.lattice->sentence();
-    for (const MeCab::Node* node = s.lattice->bos_node(); node; node = node->next) {
-        if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE) continue;
-        Morpheme m;
-        const size_t b = static_cast<size_t>(node->surface - start);
-        m.begin = s.unitAt[b];
-        m.end = s.unitAt[b + node->length];
-        m.surface.assign(text.substr(m.begin, m.end - m.begin));
+    return s.tagger->parse(s.lattice.get());
+}
 
-        // Fields: pos1..pos4, conjugation type and form, base, reading,
-        // pronunciation, accent.
-        std::array<std::string_view, 10> f{};
-        std::string_view feature(node->feature);
-        size_t n = 0;
-        while (n < f.size()) {
-            const size_t comma = feature.find(',');
-            f[n++] = feature.substr(0, comma);
-            if (comma == std::string_view::npos) break;
-            feature.remove_prefix(comma + 1);
-        }
-        const std::string_view all(node->feature);
-        const size_t posEnd =
-            n >= 5 ? static_cast<size_t>(f[4].data() - all.data() - 1) : all.size();
-        if (node->posid >= s.posById.size()) s.posById.resize(node->posid + 1u);
-        auto& pos = s.posById[node->posid];
-        if (pos.empty()) pos = s.intern(all.substr(0, posEnd));
-        m.pos = pos;
-        if (n >= 6) {
-            const std::string_view conj(f[4].data(),
-                                        static_cast<size_t>(f[5].end() - f[4].begin()));
-            auto it = s.conjs.find(std::string(conj));
-            if (it == s.conjs.end()) it = s.conjs.emplace(std::string(conj), s.intern(conj)).first;
-            m.conj = it->second;
-        }
-        auto field = [&](size_t k) {
-            return k < n && f[k] != "*" ? utf16(f[k]) : std::u16string();
-        };
-        m.base = field(6);
-        m.reading = field(7);
-        m.pronunciation = field(8);
-        m.cost = node->wcost;
-        // The system dictionary gives every word its accent; our entries leave it "*".
-        m.userEntry = n >= 10 && f[9] == "*";
-        out.push_back(std::move(m));
+Morpheme MecabAnalyser::State::morpheme(const MeCab::Node* node, std::u16string_view text) {
+    State& s = *this;
+    const char* start = s.lattice->sentence();
+    Morpheme m;
+    const size_t b = static_cast<size_t>(node->surface - start);
+    m.begin = s.unitAt[b];
+    m.end = s.unitAt[b + node->length];
+    m.surface.assign(text.substr(m.begin, m.end - m.begin));
+
+    // Fields: pos1..pos4, conjugation type and form, base, reading,
+    // pronunciation, accent.
+    std::array<std::string_view, 10> f{};
+    std::string_view feature(node->feature);
+    size_t n = 0;
+    while (n < f.size()) {
+        const size_t comma = feature.find(',');
+        f[n++] = feature.substr(0, comma);
+        if (comma == std::string_view::npos) break;
+        feature.remove_prefix(comma + 1);
     }
+    const std::string_view all(node->feature);
+    const size_t posEnd = n >= 5 ? static_cast<size_t>(f[4].data() - all.data() - 1) : all.size();
+    if (node->posid >= s.posById.size()) s.posById.resize(node->posid + 1u);
+    auto& pos = s.posById[node->posid];
+    if (pos.empty()) pos = s.intern(all.substr(0, posEnd));
+    m.pos = pos;
+    if (n >= 6) {
+        const std::string_view conj(f[4].data(), static_cast<size_t>(f[5].end() - f[4].begin()));
+        auto it = s.conjs.find(std::string(conj));
+        if (it == s.conjs.end()) it = s.conjs.emplace(std::string(conj), s.intern(conj)).first;
+        m.conj = it->second;
+    }
+    auto field = [&](size_t k) { return k < n && f[k] != "*" ? utf16(f[k]) : std::u16string(); };
+    m.base = field(6);
+    m.reading = field(7);
+    m.pronunciation = field(8);
+    m.cost = node->wcost;
+    // The system dictionary gives every word its accent; our entries leave it "*".
+    m.userEntry = n >= 10 && f[9] == "*";
+    return m;
+}
+
+void MecabAnalyser::analyse(std::u16string_view text, std::vector<Morpheme>& out) {
+    out.clear();
+    if (!parse(text)) return;
+    for (const MeCab::Node* node = state_->lattice->bos_node(); node; node = node->next)
+        if (node->stat == MECAB_NOR_NODE || node->stat == MECAB_UNK_NODE)
+            out.push_back(state_->morpheme(node, text));
+}
+
+void MecabAnalyser::entries(std::u16string_view word, std::vector<Morpheme>& out) {
+    out.clear();
+    if (!parse(word)) return;
+    // The lattice keeps every word that begins at the start; those as long as
+    // word are its entries. Unknown words have no reading to offer.
+    const size_t length = state_->bytes.size();
+    for (const MeCab::Node* node = state_->lattice->begin_nodes(0); node; node = node->bnext)
+        if (node->stat == MECAB_NOR_NODE && node->length == length)
+            out.push_back(state_->morpheme(node, word));
 }
 
 }  // namespace morisora::translation

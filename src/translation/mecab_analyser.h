@@ -42,9 +42,12 @@ class MecabAnalyser : public Analyser {
     explicit MecabAnalyser(std::shared_ptr<MecabModel> model);
     ~MecabAnalyser() override;
     void analyse(std::u16string_view text, std::vector<Morpheme>& out) override;
+    void entries(std::u16string_view word, std::vector<Morpheme>& out) override;
 
   private:
     struct State;
+    // Parses text into the lattice; false when there is nothing to read.
+    bool parse(std::u16string_view text);
     std::shared_ptr<MecabModel> model_;
     std::unique_ptr<State> state_;
 };

@@ -363,6 +363,55 @@ void joinSuffixes(std::vector<Morpheme>& side) {
     side.resize(1);
 }
 
+// Whether one noun on each side reads as the whole does, in its reading or,
+// where the dictionary writes some readings as spoken (オンセーアンナイ), in
+// its pronunciation.
+bool readingsMakeWhole(const std::vector<Morpheme>& left, const std::vector<Morpheme>& right,
+                       const Morpheme& whole) {
+    if (left.size() != 1 || right.size() != 1) return false;
+    const Morpheme &l = left[0], &r = right[0];
+    return (!l.reading.empty() && !r.reading.empty() && l.reading + r.reading == whole.reading) ||
+           (!whole.pronunciation.empty() && !l.pronunciation.empty() &&
+            l.pronunciation + r.pronunciation == whole.pronunciation);
+}
+
+bool startsWithNumeral(const std::vector<Morpheme>& side) {
+    return !side.empty() && startsWith(side[0].pos, u"名詞,数");
+}
+
+// The sides of a name the dictionary holds whole, at k, as its words in
+// the readings that make the whole one's, where the analysis of a side
+// alone chose another (にっぽん for 日本 in にほんしょき) or no single word
+// (源＋氏 for 源氏 in げんじものがたり); left and right stay as they were
+// when none do. Common nouns keep to their sides' own readings: a voiced
+// one (はしらどけい) or an abbreviation's (しょーちゅーがっこー) marks a
+// word made one.
+void otherReadings(Analyser& analyser, const Morpheme& whole, size_t k, std::vector<Morpheme>& left,
+                   std::vector<Morpheme>& right) {
+    const std::u16string_view surface(whole.surface);
+    std::vector<Morpheme> heads, tails;
+    analyser.entries(surface.substr(0, k), heads);
+    auto noun = [](const Morpheme& w) {
+        return startsWith(w.pos, u"名詞") && !w.reading.empty() &&
+               w.reading.find(u':') == std::u16string::npos;
+    };
+    // Only a head the whole reading begins with needs the tail's words.
+    if (std::none_of(heads.begin(), heads.end(), [&](const Morpheme& h) {
+            return noun(h) && startsWith(whole.reading, h.reading);
+        }))
+        return;
+    analyser.entries(surface.substr(k), tails);
+    for (Morpheme& h : heads) {
+        if (!noun(h) || !startsWith(whole.reading, h.reading)) continue;
+        for (Morpheme& t : tails) {
+            if (!noun(t) || h.reading + t.reading != whole.reading) continue;
+            left.assign(1, std::move(h));
+            right.assign(1, std::move(t));
+            return;
+        }
+    }
+}
+
 // A compound noun that the dictionary holds whole is divided where both
 // sides are nouns of their own whose readings make the whole one's: three
 // kanji or more (天気予報, 南半球), the mora rule then deciding the blank. A
@@ -407,6 +456,9 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         if (kanji) {
             joinSuffixes(left);
             joinSuffixes(right);
+            if (!readingsMakeWhole(left, right, m) && startsWith(m.pos, u"名詞,固有名詞") &&
+                !startsWithNumeral(left) && !startsWithNumeral(right))
+                otherReadings(analyser, m, k, left, right);
         }
         if (left.size() != 1 || right.size() != 1) continue;
         if (!startsWith(left[0].pos, u"名詞") || !startsWith(right[0].pos, u"名詞")) continue;

@@ -56,6 +56,23 @@ class FakeAnalyser : public Analyser {
         }
     }
 
+    // Every given word spelt as word, each in its own reading, as the
+    // dictionary holds a word in each of its readings.
+    void entries(std::u16string_view word, std::vector<Morpheme>& out) override {
+        out.clear();
+        for (const Given& g : words_) {
+            if (g.surface != word) continue;
+            std::vector<Morpheme> one;
+            analyse(g.surface, one);
+            Morpheme& m = one.at(0);
+            m.pos = g.pos;
+            m.reading = g.reading;
+            m.pronunciation = g.pronunciation.empty() ? g.reading : g.pronunciation;
+            m.base = g.base.empty() ? g.surface : g.base;
+            out.push_back(std::move(m));
+        }
+    }
+
   private:
     // The longest given word the text starts with.
     const Given* find(std::u16string_view text) const {

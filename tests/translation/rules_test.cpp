@@ -727,6 +727,32 @@ TEST(TranslationRules, NokeruAfterTe) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"敵を退けた")), "てきを　しりぞけた");
 }
 
+// A name the dictionary holds whole divides where its sides are the
+// dictionary's words in readings that make the whole one's, though the
+// analysis of a side alone reads it otherwise; a common noun keeps to its
+// sides' own readings (a voiced side fuses), and a name whose sides read
+// otherwise stays whole.
+TEST(TranslationRules, NameDividesInItsPartsReadings) {
+    FakeAnalyser analyser({
+        {u"大和絵巻", u"名詞,固有名詞,一般,*", u"ヤマトエマキ"},
+        {u"大和", u"名詞,固有名詞,地域,一般", u"ダイワ"},
+        {u"大和", u"名詞,固有名詞,地域,一般", u"ヤマト"},
+        {u"絵巻", u"名詞,一般,*,*", u"エマキ"},
+        {u"大和銀行", u"名詞,固有名詞,組織,*", u"ダイワギンコウ", u"ダイワギンコー"},
+        {u"銀行", u"名詞,一般,*,*", u"ギンコウ", u"ギンコー"},
+        {u"大和寺院", u"名詞,固有名詞,一般,*", u"オオワジイン"},
+        {u"寺院", u"名詞,一般,*,*", u"ジイン"},
+        {u"柱時計", u"名詞,一般,*,*", u"ハシラドケイ", u"ハシラドケー"},
+        {u"柱", u"名詞,一般,*,*", u"ハシラ"},
+        {u"時計", u"名詞,一般,*,*", u"トケイ", u"トケー"},
+        {u"時計", u"名詞,一般,*,*", u"ドケイ", u"ドケー"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"大和絵巻")), "やまと　えまき");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"大和銀行")), "だいわ　ぎんこー");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"大和寺院")), "おおわじいん");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"柱時計")), "はしらどけい");
+}
+
 // 天の before a name is あまの, the name a part of the word with it.
 TEST(TranslationRules, AmaNoBeforeNames) {
     FakeAnalyser analyser({

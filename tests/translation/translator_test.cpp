@@ -205,6 +205,9 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
          u"おんせい　あんないを　きく"},
         {"a suffix in kanji is a noun's own word", u"欠席届を出す", u"けっせき　とどけを　だす"},
         {"voiced it is fused", u"保険会社に聞く", u"ほけんがいしゃに　きく"},
+        {"a name in another reading of its part", u"日本書紀を読む", u"にほん　しょきを　よむ"},
+        {"a name whose part the analyser cuts", u"源氏物語", u"げんじ　ものがたり"},
+        {"a place name with a short part stays whole", u"日本橋", u"にほんばし"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
