@@ -74,6 +74,12 @@ inline constexpr std::u16string_view kDaysFromToday =
 // (いちばん　まえ, いちばん　うえ).
 inline constexpr std::u16string_view kDegreeWords = u"一番";
 
+// Words of kinship, which stand apart from the name they are in apposition
+// to, however short (ちち　たろー, つま　はなこ): a name is no part of a compound.
+inline constexpr std::u16string_view kKinshipWords =
+    u"父|母|兄|姉|弟|妹|妻|夫|孫|娘|息子|甥|姪|祖父|祖母|伯父|叔父|伯母|叔母|"
+    u"長男|次男|三男|長女|次女|三女|亡父|亡母|義父|義母|養父|養母|実父|実母|義兄|義姉|義弟|義妹";
+
 // Suffixes of three morae or more in kanji that attach to any noun.
 inline constexpr std::u16string_view kAttachingSuffixes = u"通り|尽くめ|尽め|塗れ";
 
@@ -188,6 +194,7 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"and stands apart",                      {},                            {K::Kana, u"名詞", u"アンド"},     Spacing::Blank},
     {"after and",                             {K::Kana, u"名詞", u"アンド"},  {K::Any, u"名詞"},                Spacing::Blank},
     {"surname and given name",                {K::Any, u"名詞,固有名詞,人名,姓"}, {K::Any, u"名詞,固有名詞,人名,名"}, Spacing::Blank},
+    {"a word of kinship before a name",       {K::Any, u"名詞,一般", kKinshipWords}, {K::Any, u"名詞,固有名詞"}, Spacing::Blank},
     // わかりしだい, うつむきかげん: after a verb's stem they work as suffixes.
     {"shidai and kagen after a verb's stem",  {K::Any, u"動詞", {}, u"連用形"}, {K::Any, u"名詞", u"次第|加減"},   Spacing::Join},
     // こども　あつかい　する: a verb's stem before する is a noun, no compound verb.
@@ -219,8 +226,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a conjunction or interjection",         {},                            {K::Any, u"接続詞|感動詞|フィラー"},  Spacing::Blank},
     {"a word with no analysis starts a unit", {},                            {K::Kana, u""},                  Spacing::Blank},
 };
-// One-kanji words after a name that say what the person made or said:
-// apart from the name, in their Sino-Japanese reading (運慶　さく, うえだ　やく).
+// One-kanji words after a name that say what the person made or said, or
+// (儀, in formal notices) that the notice is about them: apart from the
+// name, in their Sino-Japanese reading (運慶　さく, うえだ　やく, たろー　ぎ).
 struct AfterNameRow {
     char16_t kanji;
     std::u16string_view written;
@@ -228,6 +236,7 @@ struct AfterNameRow {
 inline constexpr AfterNameRow kAfterNames[] = {
     {u'作', u"さく"}, {u'訳', u"やく"}, {u'談', u"だん"}, {u'記', u"き"},     {u'絵', u"え"},
     {u'画', u"が"},   {u'著', u"ちょ"}, {u'編', u"へん"}, {u'述', u"じゅつ"}, {u'筆', u"ひつ"},
+    {u'儀', u"ぎ"},
 };
 // Two-kanji words read in a native reading of two morae (熟字訓): no
 // Sino-Japanese part, so the mora rule joins them as any short part

@@ -1202,8 +1202,26 @@ size_t rankWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& w
     return 1;
 }
 
+// The causative しむ (しめる) of written Japanese after a verb, whose agent
+// をして names: いわしめた; the analyser may cut its forms off the verb
+// (いわし＋むれば). Looked for among the words after words[from].
+bool causativeShimuAfter(const std::vector<Word>& words, size_t from) {
+    for (size_t j = from + 1; j < words.size() && j <= from + 3; ++j) {
+        const Word& w = words[j];
+        if (w.kind != WordKind::Kana) return false;
+        if ((w.base == u"しめる" || w.base == u"しむ") && posIs(u"動詞,接尾|助動詞", w.pos))
+            return true;
+        if (w.base == u"せしめる") return true;
+        if (j > from + 1 && startsWith(w.text, u"む") && words[j - 1].text.ends_with(u'し') &&
+            startsWith(words[j - 1].pos, u"動詞"))
+            return true;
+    }
+    return false;
+}
+
 // ふこーにして, わかくして, それだからして, みるべくして: する's し with て
-// after に, から or an adverbial form works as a particle and attaches.
+// after に, から or an adverbial form works as a particle and attaches; so
+// does it after を before the causative しむ (かれをして　いわしめた).
 void particleShite(std::vector<Word>& words) {
     for (size_t k = 1; k + 1 < words.size(); ++k) {
         Word& w = words[k];
@@ -1216,8 +1234,11 @@ void particleShite(std::vector<Word>& words) {
                                before.conj.find(u"連用") != std::u16string_view::npos &&
                                (startsWith(before.pos, u"形容詞") ||
                                 (startsWith(before.pos, u"助動詞") && before.base == u"べし"));
+        const bool causativeAgent = startsWith(before.pos, u"助詞,格助詞") &&
+                                    before.base == u"を" && causativeShimuAfter(words, k + 1);
         if ((startsWith(before.pos, u"助詞,格助詞") && before.base == u"に") ||
-            (startsWith(before.pos, u"助詞,接続助詞") && before.base == u"から") || adverbial)
+            (startsWith(before.pos, u"助詞,接続助詞") && before.base == u"から") || adverbial ||
+            causativeAgent)
             w.pos = u"助詞,格助詞,連語";
     }
 }

@@ -713,6 +713,52 @@ TEST(TranslationRules, WoBeginsNoWord) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"をきる")), "おきる");
 }
 
+// を, し and て before the causative しむ of written Japanese are one
+// particle that names who is made to act; before any other verb し is する.
+TEST(TranslationRules, ShiteAfterWoBeforeTheCausative) {
+    FakeAnalyser analyser({
+        {u"彼", u"名詞,代名詞,一般,*", u"カレ"},
+        {u"旅", u"名詞,一般,*,*", u"タビ"},
+        {u"を", u"助詞,格助詞,一般,*", u"ヲ", u"オ"},
+        {u"し", u"動詞,自立,*,*", u"シ", u"シ", u"する", u"サ変・スル,連用形"},
+        {u"て", u"助詞,接続助詞,*,*", u"テ"},
+        {u"語ら", u"動詞,自立,*,*", u"カタラ", u"カタラ", u"語る", u"五段・ラ行,未然形"},
+        {u"しめ", u"動詞,接尾,*,*", u"シメ", u"シメ", u"しめる", u"一段,連用形"},
+        {u"た", u"助動詞,*,*,*", u"タ"},
+        // The analyser's cut of 読ましむれば: a verb in し and a word in む.
+        {u"読まし", u"動詞,自立,*,*", u"ヨマシ", u"ヨマシ", u"読ます", u"五段・サ行,連用形"},
+        {u"むれ", u"動詞,自立,*,*", u"ムレ", u"ムレ", u"むれる", u"一段,連用形"},
+        {u"ば", u"助詞,接続助詞,*,*", u"バ"},
+        {u"楽しめる", u"動詞,自立,*,*", u"タノシメル", u"タノシメル", u"楽しめる", u"一段,基本形"},
+        {u"帰る", u"動詞,自立,*,*", u"カエル", u"カエル", u"帰る", u"五段・ラ行,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"彼をして語らしめた")),
+              "かれをして　かたらしめた");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"彼をして読ましむれば")),
+              "かれをして　よましむれば");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"旅をして帰る")), "たびを　して　かえる");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"旅をして楽しめる")),
+              "たびを　して　たのしめる");
+}
+
+// A word of kinship before a name is a word of its own, however short; so
+// is 儀 after the name. Another short noun is a part of a compound with it.
+TEST(TranslationRules, KinshipBeforeAName) {
+    FakeAnalyser analyser({
+        {u"妻", u"名詞,一般,*,*", u"ツマ"},
+        {u"兄", u"名詞,一般,*,*", u"アニ"},
+        {u"森", u"名詞,一般,*,*", u"モリ"},
+        {u"花子", u"名詞,固有名詞,人名,名", u"ハナコ"},
+        {u"次郎", u"名詞,固有名詞,人名,名", u"ジロウ", u"ジロー"},
+        {u"儀", u"名詞,一般,*,*", u"ギ"},
+        {u"の", u"助詞,連体化,*,*", u"ノ"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"妻花子")), "つま　はなこ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"兄次郎儀")), "あに　じろー　ぎ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"妻の花子")), "つまの　はなこ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"森次郎")), "もりじろー");
+}
+
 // 退ける after て is のける; elsewhere しりぞける.
 TEST(TranslationRules, NokeruAfterTe) {
     FakeAnalyser analyser({
