@@ -79,6 +79,37 @@ bool isQuotedPhrase(std::u16string_view phrase) {
     return false;
 }
 
+bool curlJapaneseQuotes(std::u16string& line) {
+    constexpr std::u16string_view kMarks = u"\"'`";
+    if (line.find_first_of(kMarks) == std::u16string::npos) return false;
+    auto isMark = [&](char16_t c) { return kMarks.find(c) != std::u16string_view::npos; };
+    auto latin = [&](size_t at, int step) {
+        for (auto i = static_cast<std::ptrdiff_t>(at) + step;
+             i >= 0 && i < static_cast<std::ptrdiff_t>(line.size()); i += step)
+            if (!isMark(line[i])) return isLatinTextChar(line[i]);
+        return false;
+    };
+    auto word = [](char16_t c) {
+        return isKana(c) || isKanji(c) || isLetterOrDigit(c) || (c >= 0xD800 && c <= 0xDBFF);
+    };
+    bool changed = false, doubleOpen = false, singleOpen = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i];
+        if (!isMark(c) || latin(i, -1) || latin(i, 1)) continue;
+        const bool opens = i + 1 < line.size() && word(line[i + 1]);
+        if (c == u'`') {
+            line[i] = u'‘';
+        } else {
+            bool& open = c == u'"' ? doubleOpen : singleOpen;
+            const bool opening = opens && !open;
+            line[i] = c == u'"' ? (opening ? u'“' : u'”') : (opening ? u'‘' : u'’');
+            open = opening;
+        }
+        changed = true;
+    }
+    return changed;
+}
+
 bool isNumeroSign(std::u16string_view word) {
     return word.size() == 3 && ascii(word[0]) == u'N' && ascii(word[1]) == u'o' &&
            ascii(word[2]) == u'.';

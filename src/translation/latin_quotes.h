@@ -5,6 +5,7 @@
 // (dots 2-3-6 … dots 3-5-6), and addresses, paths and other computer text
 // (a@b.jp, C:\Users) inside the quote of information-processing braille
 // (dot 6 with each mark).
+#include <string>
 #include <string_view>
 
 namespace morisora::translation {
@@ -29,6 +30,16 @@ LatinQuote quoteOfWord(std::u16string_view word);
 // Whether Latin words with blanks between them (U+3000 or ' ') make a
 // phrase that braille quotes: it has punctuation or a capitalised word.
 bool isQuotedPhrase(std::u16string_view phrase);
+
+// The ASCII quote marks " ' ` that stand in Japanese text, written as the
+// marks the cell tables and the standard notation know: “ ” ‘ ’. A mark
+// is in Japanese text when the nearest characters on both sides that are
+// not such marks are no Latin text (kana, kanji, Japanese punctuation, a
+// blank, the line's ends); beside Latin text (He said "hi", 80's, a path)
+// it is the Latin text's own and stays. " and ' open where a word follows
+// and none of theirs is open, and close otherwise; ` always opens.
+// Returns whether the line changed.
+bool curlJapaneseQuotes(std::u16string& line);
 
 // "No." before a number, which braille writes apart from it.
 bool isNumeroSign(std::u16string_view word);

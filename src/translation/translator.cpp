@@ -2015,6 +2015,11 @@ bool bracketedWord(Analyser& analyser, const Morpheme& m, size_t offset, std::ve
 std::u16string translateLine(Analyser& analyser, std::u16string_view line,
                              PunctuationBlanks blanks) {
     if (std::u16string names; namesOfLoneMarks(line, names)) return names;
+    std::u16string curled;
+    if (line.find_first_of(u"\"'`") != std::u16string_view::npos) {
+        curled = line;
+        if (curlJapaneseQuotes(curled)) line = curled;
+    }
     const InputText in = normaliseLine(line);
     std::vector<Piece> pieces;
     std::vector<Morpheme> morphemes;

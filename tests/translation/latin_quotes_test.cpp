@@ -39,6 +39,33 @@ TEST(LatinQuotes, WordsByTheirMarks) {
     }
 }
 
+TEST(LatinQuotes, AsciiQuoteMarksInJapaneseText) {
+    struct Row {
+        const char* rule;
+        std::u16string_view line;
+        std::u16string_view written;
+    };
+    const Row rows[] = {
+        {"a pair around kana opens and closes", u"それは\"うそ\"です", u"それは“うそ”です"},
+        {"single marks around kanji", u"'本'の字", u"‘本’の字"},
+        {"a pair apart from its words by blanks", u"彼は \"はい\" と", u"彼は “はい” と"},
+        {"marks alone close, the back quote opens", u"\"'`", u"”’‘"},
+        {"a mark with no word after it closes", u"\"'\"", u"”’”"},
+        {"inside a bracket", u"「\"あ\"」", u"「“あ”」"},
+        {"around Latin words they stay", u"He said \"hi\"", u"He said \"hi\""},
+        {"around a Latin word in Japanese text", u"\"Hello\"と言う", u"\"Hello\"と言う"},
+        {"an apostrophe between digits and a letter", u"80'sの歌", u"80'sの歌"},
+        {"after a digit, an inch mark", u"５\"の画面", u"５\"の画面"},
+        {"back quotes of code", u"これは`x`です", u"これは`x`です"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rule);
+        std::u16string line(r.line);
+        EXPECT_EQ(curlJapaneseQuotes(line), r.line != r.written);
+        EXPECT_EQ(line, r.written);
+    }
+}
+
 TEST(LatinQuotes, Phrases) {
     EXPECT_TRUE(isQuotedPhrase(u"Good morning"));
     EXPECT_TRUE(isQuotedPhrase(u"yes, we can"));

@@ -45,6 +45,8 @@ TEST(Translator, OrdinarySentences) {
         {"a foreign phrase kept as letters", u"Good morningと言った",
          u"Good\u3000morning　と　いった"},
         {"No. apart from its number", u"No.5", u"No.　５"},
+        {"ASCII quote marks in Japanese text", u"彼は\"はい\"と言った",
+         u"かれわ　“はい”と　いった"},
         {"numbers listed with a middle dot", u"一・二年生", u"１・２ねんせい"},
         {"an approximate number", u"三十四五人", u"３４・５にん"},
         {"a Cyrillic word stands apart", u"日本語とМосква", u"にほんごと　Москва"},
@@ -92,6 +94,7 @@ TEST(Translator, WritesOnlyWhatTheDocumentsCodePageHolds) {
         u"三十四五人",
         u"二十一二",
         u"七・五・三",
+        u"\"'`と'あ'",
     };
     for (const auto text : texts) {
         const auto kana = translator.translate(text);
