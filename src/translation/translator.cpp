@@ -2010,6 +2010,58 @@ bool bracketedWord(Analyser& analyser, const Morpheme& m, size_t offset, std::ve
     return true;
 }
 
+// A small vowel that draws out the sound before it (さまぁ, 先生ぇ) and
+// makes no unit with it: the analyser, which knows words without it, misreads
+// the word it ends (さ＋まぁ). Where the line read without such vowels divides
+// at each of them, they are read as fillers there, as the analyser reads one
+// after a whole word (先生＋ぇ); a vowel inside a word so read leaves the
+// analysis as it was.
+bool drawsOut(std::u16string_view run, size_t i) {
+    constexpr std::u16string_view kSmall = u"ぁぃぅぇぉァィゥェォ";
+    if (i == 0 || kSmall.find(run[i]) == std::u16string_view::npos) return false;
+    const char16_t before = run[i - 1];
+    if (isKanji(before)) return true;
+    if (!isKana(before) || isSmallKana(before)) return false;
+    return !conversion::lookupUnit(toHiragana(run.substr(i - 1, 2)));
+}
+
+void analyseDrawnOut(Analyser& analyser, std::u16string_view run, std::vector<Morpheme>& out) {
+    std::u16string kept;
+    std::vector<size_t> at;  // each kept character's place in run
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (drawsOut(run, i)) continue;
+        kept += run[i];
+        at.push_back(i);
+    }
+    if (kept.size() == run.size() || kept.empty()) return;
+    std::vector<Morpheme> read;
+    analyser.analyse(kept, read);
+    std::vector<Morpheme> result;
+    for (Morpheme& m : read) {
+        if (m.begin >= m.end) return;
+        const size_t begin = at[m.begin], end = at[m.end - 1] + 1;
+        // A vowel left out inside the word: the word is not what was written.
+        if (end - begin != m.end - m.begin) return;
+        m.begin = begin;
+        m.end = end;
+        result.push_back(std::move(m));
+        for (size_t i = end; i < run.size() && drawsOut(run, i); ++i) {
+            Morpheme filler;
+            filler.surface = std::u16string(1, run[i]);
+            filler.base = filler.surface;
+            filler.reading = std::u16string(
+                1, isHiragana(run[i]) ? static_cast<char16_t>(run[i] + 0x60) : run[i]);
+            filler.pronunciation = filler.reading;
+            filler.pos = u"フィラー,*,*,*";
+            filler.conj = u"*,*";
+            filler.begin = i;
+            filler.end = i + 1;
+            result.push_back(std::move(filler));
+        }
+    }
+    out = std::move(result);
+}
+
 }  // namespace
 
 std::u16string translateLine(Analyser& analyser, std::u16string_view line,
@@ -2040,6 +2092,8 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line,
         const std::u16string_view run = std::u16string_view(in.text).substr(i, end - i);
         if (run.find_first_of(kIterationMarks) == std::u16string_view::npos) {
             analyser.analyse(run, morphemes);
+            if (run.find_first_of(u"ぁぃぅぇぉァィゥェォ") != std::u16string_view::npos)
+                analyseDrawnOut(analyser, run, morphemes);
         } else {
             // The marks the analyser reads as words of their own are spelt
             // out and the run read again.
