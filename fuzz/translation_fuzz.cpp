@@ -24,7 +24,7 @@ translation::Translator& translator() {
 // digits, letters and the punctuation; never a braille cell, which the
 // document's code page cannot hold.
 bool inAlphabet(char16_t c) {
-    constexpr std::u16string_view kMarks = u"ー\u3000、。「」（）『』・…？！～《》＿\u309B";
+    constexpr std::u16string_view kMarks = u"ー\u3000、。「」（）『』・…？！～《》＿“”‘’\u309B";
     return (c >= u'ぁ' && c <= u'ゖ') || (c >= u'０' && c <= u'９') || (c >= u'a' && c <= u'z') ||
            (c >= u'A' && c <= u'Z') || kMarks.find(c) != std::u16string_view::npos;
 }
