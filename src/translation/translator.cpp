@@ -1464,6 +1464,57 @@ void nokeruAfterTe(std::vector<Word>& words) {
     }
 }
 
+// Whether kana could be the Sino-Japanese reading of kanji kanji, each
+// read as one mora or as two that end as such readings do (ちゅー|かく,
+// こっ|とー): native words mostly cannot (あさ|がお, うま).
+bool sinoShaped(std::u16string_view kana, int kanji) {
+    std::vector<char16_t> last;  // the last kana of each mora
+    for (char16_t c : kana) {
+        if (isSmallKana(c) && !last.empty())
+            last.back() = c;
+        else
+            last.push_back(c);
+    }
+    constexpr std::u16string_view kSinoEnds = u"んいうーきくちつっ";
+    // reach[i][g]: the first i morae read as g kanji.
+    const size_t n = last.size();
+    std::vector<std::vector<bool>> reach(n + 1, std::vector<bool>(kanji + 1, false));
+    reach[0][0] = true;
+    for (size_t i = 0; i < n; ++i)
+        for (int g = 0; g < kanji; ++g) {
+            if (!reach[i][g]) continue;
+            reach[i + 1][g + 1] = true;
+            if (i + 2 <= n && kSinoEnds.find(last[i + 1]) != std::u16string_view::npos)
+                reach[i + 2][g + 1] = true;
+        }
+    return reach[n][kanji];
+}
+
+// 市 after a common noun is a market, いち (ほおずきいち, あさがおいち); after
+// a place name the city, し. A Sino-Japanese noun before it may name a
+// kind of city (ちゅーかくし, きんりんし), one kanji this city (ほんし): only
+// a native word of two kanji or more, or one in kana of three morae or
+// more, makes the market.
+void marketIchi(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& city = words[k];
+        const Word& noun = words[k - 1];
+        if (city.kind != WordKind::Kana || city.base != u"市" || city.text != u"し" ||
+            !startsWith(city.pos, u"名詞,接尾,地域") || noun.kind != WordKind::Kana ||
+            !startsWith(noun.pos, u"名詞,一般"))
+            continue;
+        // One kanji before it is mostly this or that city's (本市 ほんし).
+        const int kanji = kanjiCount(noun.base);
+        const bool native = kanji == 0
+                                ? isAllKana(noun.base) && noun.morae >= 3
+                                : kanji >= 2 && kanji == static_cast<int>(noun.base.size()) &&
+                                      !sinoShaped(noun.text, kanji);
+        if (!native) continue;
+        city.text = u"いち";
+        city.morae = 2;
+    }
+}
+
 // 天 and の before a name are the あまの of the old names of the myths (天の
 // 岩戸, 天の原), one word with it by the mora rule (あまの　いわと,
 // あまのはら); before a common noun, てんの (てんの　こえ).
@@ -1899,6 +1950,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     countryInitialApart(words);
     nokeruAfterTe(words);
     amaNoBeforeNames(words);
+    marketIchi(words);
     particleShite(words);
     verbNaru(words);
     spellUOnbin(words);

@@ -799,6 +799,32 @@ TEST(TranslationRules, NameDividesInItsPartsReadings) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"柱時計")), "はしらどけい");
 }
 
+// 市 after a native common noun is a market, いち; after a place name, a
+// Sino-Japanese noun (a kind of city) or one kanji it is the city, し.
+TEST(TranslationRules, MarketAfterANativeNoun) {
+    FakeAnalyser analyser({
+        {u"市", u"名詞,接尾,地域,*", u"シ"},
+        {u"だるま", u"名詞,一般,*,*", u"ダルマ"},
+        {u"古着", u"名詞,一般,*,*", u"フルギ"},
+        {u"つくば", u"名詞,固有名詞,地域,一般", u"ツクバ"},
+        {u"指定", u"名詞,サ変接続,*,*", u"シテイ"},
+        {u"中核", u"名詞,一般,*,*", u"チュウカク", u"チューカク"},
+        {u"陶器", u"名詞,一般,*,*", u"トウキ", u"トーキ"},
+        {u"骨董", u"名詞,一般,*,*", u"コットウ", u"コットー"},
+        {u"隣", u"名詞,一般,*,*", u"トナリ"},
+        {u"あま", u"名詞,一般,*,*", u"アマ"},
+    });
+    const std::pair<std::u16string_view, const char*> rows[] = {
+        {u"だるま市", "だるまいち"}, {u"古着市", "ふるぎいち"},   {u"つくば市", "つくばし"},
+        {u"指定市", "していし"},     {u"中核市", "ちゅーかくし"}, {u"陶器市", "とーきし"},
+        {u"骨董市", "こっとーし"},   {u"隣市", "となりし"},       {u"あま市", "あまし"},
+    };
+    for (const auto& [text, kana] : rows) {
+        SCOPED_TRACE(text::toUtf8(text));
+        EXPECT_EQ(text::toUtf8(translateLine(analyser, text)), kana);
+    }
+}
+
 // 天の before a name is あまの, the name a part of the word with it.
 TEST(TranslationRules, AmaNoBeforeNames) {
     FakeAnalyser analyser({
