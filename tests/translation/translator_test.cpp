@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 #include "support/temp_folder.h"
@@ -511,6 +512,8 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
         {"a prefix in Sino-Japanese, apart before a long word", u"海の富栄養化",
          u"うみの　ふ　えいよーか"},
         {"the noun of that kanji stays", u"富と名声", u"とみと　めいせい"},
+        {"no, written 乃 in a name the dictionary lacks", u"川乃さん", u"かわの　さん"},
+        {"a name known with 乃 keeps its reading", u"美乃", u"よしの"},
         {"a greeting the system dictionary holds whole", u"今後ともよろしくお願いします。",
          u"こんごとも　よろしく　おねがい　します。"},
         {"a request the system dictionary holds whole", u"階段をご利用ください",
@@ -533,6 +536,25 @@ TEST(Translator, KnowsTheWordsOfOurUserDictionary) {
     EXPECT_TRUE(words[0].userEntry);
     EXPECT_FALSE(words[1].userEntry);
     EXPECT_FALSE(words[2].userEntry);
+}
+
+// The analyser gives a word in every reading the dictionary holds, and
+// nothing for a string that is no word of it.
+TEST(Translator, GivesEveryEntryOfAWord) {
+    MecabAnalyser analyser(MecabModel::open(MORISORA_DICTIONARY_DIR));
+    std::vector<Morpheme> words;
+    analyser.entries(u"日本", words);
+    std::vector<std::u16string> readings;
+    for (const Morpheme& m : words) {
+        EXPECT_EQ(m.surface, u"日本");
+        readings.push_back(m.reading);
+    }
+    EXPECT_NE(std::find(readings.begin(), readings.end(), u"ニホン"), readings.end());
+    EXPECT_NE(std::find(readings.begin(), readings.end(), u"ニッポン"), readings.end());
+    analyser.entries(u"日本の", words);
+    EXPECT_TRUE(words.empty());
+    analyser.entries(u"", words);
+    EXPECT_TRUE(words.empty());
 }
 
 TEST(Translator, KeepsTheLineBreaks) {
