@@ -138,8 +138,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"fusing prefixes attach",                {K::Any, u"接頭詞", u"再|最|不|非|無|未|大|小|薄ら|相"}, {},           Spacing::Join},
     {"a kanji prefix before a long word",     {K::Any, u"接頭詞"},             {},                              Spacing::Prefix},
     {"a word of degree before what it ranks", {K::Any, u"名詞,副詞可能", kDegreeWords}, {K::Any, u"名詞"},     Spacing::Blank},
-    // おいしゃさん, せんせいさま: after a common noun a title is a suffix.
-    {"a title after a common noun joins",     {K::Kana, u"名詞,一般"},         {K::Any, u"名詞,接尾,人名"},       Spacing::Join},
+    // おいしゃさん, せんせいさま, あなたさま: after a common noun or a pronoun a title is a suffix.
+    {"a title after a common noun joins",     {K::Kana, u"名詞,一般|名詞,サ変接続|名詞,形容動詞語幹"}, {K::Any, u"名詞,接尾,人名"}, Spacing::Join},
+    {"a title after a pronoun attaches",      {K::Any, u"名詞,代名詞"},        {K::Any, u"名詞,接尾,人名"},       Spacing::Join},
     {"a title after a name stands apart",     {},                            {K::Any, u"名詞,接尾,人名"},       Spacing::Blank},
     // ぎんざ　どおり, とーきょー　あたり: after a name the suffix is a word of its own, the mora rule deciding.
     {"a suffix after a name",                 {K::Any, u"名詞,固有名詞"},      {K::Any, u"名詞,接尾,一般"},       Spacing::Compound},

@@ -333,6 +333,11 @@ const std::vector<Given> kWords = {
     {u"区", u"名詞,接尾,地域,*", u"ク"},
     {u"夏", u"名詞,副詞可能,*,*", u"ナツ"},
     {u"紙", u"名詞,接尾,一般,*", u"シ"},
+    {u"あなた", u"名詞,代名詞,一般,*", u"アナタ"},
+    {u"妹", u"名詞,一般,*,*", u"イモウト", u"イモート"},
+    {u"様", u"名詞,接尾,人名,*", u"サマ"},
+    {u"ご", u"接頭詞,名詞接続,*,*", u"ゴ"},
+    {u"苦労", u"名詞,サ変接続,*,*", u"クロウ", u"クロー"},
 };
 
 struct Case {
@@ -394,6 +399,9 @@ const Case kSpacing[] = {
     {"a formal noun and nai stand apart", u"勉強することがない", u"べんきょー　する　ことが　ない"},
     {"nominalising no attaches",          u"思うのだ",    u"おもうのだ"},
     {"surname, given name and title",     u"山田太郎さん", u"やまだ　たろー　さん"},
+    {"a title after a pronoun attaches",  u"あなた様",    u"あなたさま"},
+    {"a title after a common noun attaches", u"妹さん",   u"いもーとさん"},
+    {"after a verbal noun too",           u"ご苦労様",    u"ごくろーさま"},
     {"the prefix o attaches",             u"お茶",        u"おちゃ"},
     {"a suffix attaches",                 u"子供たち",    u"こどもたち"},
     {"compound parts of three morae",     u"国際連合",    u"こくさい　れんごー"},
