@@ -142,6 +142,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a title after a common noun joins",     {K::Kana, u"名詞,一般|名詞,サ変接続|名詞,形容動詞語幹"}, {K::Any, u"名詞,接尾,人名"}, Spacing::Join},
     {"a title after a pronoun attaches",      {K::Any, u"名詞,代名詞"},        {K::Any, u"名詞,接尾,人名"},       Spacing::Join},
     {"a title after a name stands apart",     {},                            {K::Any, u"名詞,接尾,人名"},       Spacing::Blank},
+    // せかい　はつ, にっぽん　はつ: 初, the first of all, is a word of its own after the noun it ranks in.
+    {"first of all after a noun",             {K::Any, u"名詞"},              {K::Kana, u"名詞,接尾,一般|名詞,一般", u"初"}, Spacing::Blank},
     // ぎんざ　どおり, とーきょー　あたり: after a name the suffix is a word of its own, the mora rule deciding.
     {"a suffix after a name",                 {K::Any, u"名詞,固有名詞"},      {K::Any, u"名詞,接尾,一般"},       Spacing::Compound},
     // しょーがつ　かざり, こども　あつかい: a suffix in kanji that is a noun's

@@ -796,6 +796,30 @@ bool splitVerbAndNoun(Analyser& analyser, const Piece& p, std::vector<Word>& wor
     return true;
 }
 
+// A noun the dictionary holds whole with 初, the first of all, after it
+// (世界初): the noun and 初, which stands apart from it (せかい　はつ) as where
+// the analyser gives the two as words (こくない　はつ).
+bool splitFirstOfAll(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    const std::u16string_view s(m.surface), r(m.reading);
+    if (!startsWith(m.pos, u"名詞") || s.size() < 3 || s.back() != u'初' || !r.ends_with(u"ハツ") ||
+        r.find(u':') != std::u16string_view::npos)
+        return false;
+    std::vector<Morpheme> head;
+    analyser.analyse(s.substr(0, s.size() - 1), head);
+    if (head.size() != 1 || !startsWith(head[0].pos, u"名詞") ||
+        head[0].reading != r.substr(0, r.size() - 2))
+        return false;
+    Word noun = partWord(p, head[0]);
+    noun.base = head[0].surface;
+    Word first = kanaWord(p, u"はつ", s.substr(s.size() - 1));
+    first.pos = u"名詞,接尾,一般,*";
+    first.base = u"初";
+    words.push_back(std::move(noun));
+    words.push_back(std::move(first));
+    return true;
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
 void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
@@ -833,7 +857,8 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
     if (countryInitialCompound(analyser, p, words) || splitCompound(analyser, p, words) ||
         splitAtAnd(analyser, p, words) || splitAtMiddleDots(analyser, p, words) ||
         numberedHalves(analyser, p, words) || splitAtNo(analyser, p, words) ||
-        splitVerbAndNoun(analyser, p, words) || reduplicatedHalves(p, words))
+        splitVerbAndNoun(analyser, p, words) || splitFirstOfAll(analyser, p, words) ||
+        reduplicatedHalves(p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana
