@@ -111,7 +111,8 @@ inline constexpr char16_t kAfterN = u'ん';
 inline constexpr char16_t kAfterNDigit = u'３';
 
 // A number and its counter that before these words no longer count: the
-// word in kana (一杯に　なる, むねが　いっぱいだ: full, not one cupful).
+// word in kana (一杯に　なる, むねが　いっぱいだ: full, not one cupful;
+// いちまい　うえ, いちまい　うわて: a cut above, not one sheet).
 struct UncountedBefore {
     std::u16string_view numerals;
     std::u16string_view counter;
@@ -120,7 +121,17 @@ struct UncountedBefore {
 };
 inline constexpr UncountedBefore kUncountedBefore[] = {
     {u"一", u"杯", u"いっぱい", u"に|だ|です"},
+    {u"一", u"枚", u"いちまい", u"上|上手"},
 };
+
+// Suffixes the analyser reads in Sino-Japanese after a count that are the
+// nouns above and below what is counted (１まい　うえ, ３さい　した, not
+// １まいじょー, ３さいか): a word of their own, apart from the count.
+struct RelativeToCount {
+    std::u16string_view suffix;
+    std::u16string_view written;
+};
+inline constexpr RelativeToCount kRelativesToCounts[] = {{u"上", u"うえ"}, {u"下", u"した"}};
 
 // Two counts that make one word: sons and daughters (二男一女 → ２なん１じょ).
 struct CountedPair {
@@ -244,7 +255,7 @@ inline constexpr std::u16string_view kKanaNumeralWords[] = {
     u"一面", u"一助", u"一様", u"一目散", u"一人前", u"八百屋", u"三味線", u"一概", u"一朝一夕",
     u"一閃", u"一文無し", u"一か八か", u"一脈", u"一部分", u"一夜漬け",
     u"二枚舌", u"千羽鶴", u"八方美人", u"百家", u"通り一遍", u"千秋", u"一日千秋",
-    u"八幡宮", u"一躍", u"一丸", u"一抹",
+    u"八幡宮", u"一躍", u"一丸", u"一抹", u"一枚上手",
 };
 // clang-format on
 

@@ -1182,7 +1182,8 @@ size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Wor
     const Piece& p = pieces[i];
     if (i + 2 >= pieces.size() || !isNumberPiece(p) ||
         pieces[i + 1].kind != Piece::Kind::Morpheme ||
-        pieces[i + 2].kind != Piece::Kind::Morpheme || !posIs(u"助詞|助動詞", pieces[i + 2].m.pos))
+        pieces[i + 2].kind != Piece::Kind::Morpheme ||
+        !posIs(u"助詞|助動詞|名詞", pieces[i + 2].m.pos))
         return 0;
     for (const UncountedBefore& row : kUncountedBefore) {
         if (p.m.surface != row.numerals || pieces[i + 1].m.surface != row.counter ||
@@ -1192,6 +1193,7 @@ size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Wor
         Word w = kanaWord(p, std::u16string(row.written), surface);
         w.pos = u"副詞,一般";  // as the dictionary's own 一杯
         w.base = surface;
+        w.uncounted = true;
         words.push_back(std::move(w));
         return 2;
     }
@@ -1637,6 +1639,34 @@ void smallVowelsAfterWords(std::vector<Word>& words) {
     }
 }
 
+// 上 and 下 after a count: above and below it (see kRelativesToCounts).
+void relativesToCounts(std::vector<Word>& words) {
+    auto isCount = [&](size_t k) {
+        const Word& w = words[k];
+        if (w.kind == WordKind::Number) return true;
+        if (w.kind != WordKind::Kana || w.text.empty()) return false;
+        if (w.uncounted) return true;
+        // A counter after its number; ３まい, a word of both; ふたつ, a
+        // native count of the dictionary (二つ).
+        return (startsWith(w.pos, u"名詞,接尾,助数詞") && k > 0 &&
+                words[k - 1].kind == WordKind::Number) ||
+               (w.text[0] >= u'０' && w.text[0] <= u'９') ||
+               (w.base.size() >= 2 && isNumeral(std::u16string_view(w.base).substr(0, 1)) &&
+                w.base.back() == u'つ');
+    };
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞,接尾") || !isCount(k - 1))
+            continue;
+        for (const RelativeToCount& row : kRelativesToCounts) {
+            if (w.base != row.suffix) continue;
+            w.text = row.written;
+            w.morae = moraCount(w.text);
+            w.apart = true;
+        }
+    }
+}
+
 // A country's initial (英, 米) before a noun of its own stands apart from it
 // (えい　じょおー, べい　きぎょー); between initials (日米), before a suffix
 // (米紙) and before a study of the language (英文学) it does not.
@@ -1985,6 +2015,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     kkoNai(words);
     kanaAgainstDigits(words);
     countedPairs(words);
+    relativesToCounts(words);
     return words;
 }
 

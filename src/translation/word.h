@@ -31,6 +31,7 @@ struct Word {
     bool repeats = false;       // spelt from an iteration mark: it goes on the word before
     bool fromKana = false;      // written in kana in the text
     bool inKanji = false;       // written with a kanji
+    bool uncounted = false;     // a number and counter that no longer count (いっぱい)
     // One kanji in a Sino-Japanese reading of two morae (きん, がん).
     bool sinoKanji = false;
 };
