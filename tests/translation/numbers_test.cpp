@@ -102,6 +102,8 @@ TEST(TranslationNumbers, WordsThatBeginWithANumeral) {
         {"nana of a word stays kana", u"七草", u"ななくさ", {}},
         {"a number that no longer counts", u"一般", u"いっぱん", {}},
         {"nor in a god's name", u"八幡宮", u"はちまんぐー", {}},
+        {"nor in a word for a whole group", u"一団", u"いちだん", {}},
+        {"while a count of groups counts", u"二団", u"にだん", {u"２だん"}},
         {"a number alone is the number rule's", u"十二", u"じゅーに", {}},
         {"a half not read as a numeral", u"十人十色", u"じゅーにんといろ", {}},
     };
