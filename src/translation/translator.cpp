@@ -1477,6 +1477,37 @@ bool woBeginsAWord(Analyser& analyser, const std::vector<Piece>& pieces, size_t 
     return true;
 }
 
+// A noun the dictionary holds beginning with なき in kana and a kanji (なき声,
+// 泣き声 in kana) right after a noun is the adjective なき, without, and the
+// noun after it, as in つみ　なき　ひと: こえ　なき　こえ.
+bool nakiAfterANoun(Analyser& analyser, const std::vector<Piece>& pieces, size_t i,
+                    std::vector<Word>& words) {
+    constexpr std::u16string_view kNaki = u"なき";
+    const Piece& p = pieces[i];
+    if (i == 0 || p.kind != Piece::Kind::Morpheme || !startsWith(p.m.surface, kNaki) ||
+        p.m.surface.size() <= kNaki.size() || !isKanji(p.m.surface[kNaki.size()]) ||
+        !startsWith(p.m.pos, u"名詞") || pieces[i - 1].kind != Piece::Kind::Morpheme ||
+        !posIs(u"名詞,一般|名詞,代名詞|名詞,サ変接続|名詞,形容動詞語幹", pieces[i - 1].m.pos))
+        return false;
+    std::vector<Morpheme> rest;
+    analyser.analyse(std::u16string_view(p.m.surface).substr(kNaki.size()), rest);
+    if (rest.size() != 1 || !startsWith(rest[0].pos, u"名詞") || rest[0].reading.empty())
+        return false;
+    Morpheme naki;
+    naki.surface = kNaki;
+    naki.base = u"ない";
+    naki.pos = u"形容詞,自立,*,*";
+    naki.conj = u"形容詞・アウオ段,体言接続";
+    naki.reading = u"ナキ";
+    naki.pronunciation = u"ナキ";
+    morphemeWords(analyser, Piece{Piece::Kind::Morpheme, std::move(naki), std::u16string(kNaki)},
+                  words);
+    std::u16string original = rest[0].surface;
+    morphemeWords(analyser, Piece{Piece::Kind::Morpheme, std::move(rest[0]), std::move(original)},
+                  words);
+    return true;
+}
+
 // 退ける after て is のける (やって　のける, いって　のけた), not しりぞける.
 void nokeruAfterTe(std::vector<Word>& words) {
     for (size_t k = 1; k < words.size(); ++k) {
@@ -1749,6 +1780,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             continue;
         }
         if (woBeginsAWord(analyser, pieces, i, words)) {
+            ++i;
+            continue;
+        }
+        if (nakiAfterANoun(analyser, pieces, i, words)) {
             ++i;
             continue;
         }

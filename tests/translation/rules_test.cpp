@@ -775,6 +775,20 @@ TEST(TranslationRules, KinshipBeforeAName) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"森次郎")), "もりじろー");
 }
 
+// なき and a kanji held as one noun (なき声) right after a noun is the
+// adjective なき, without, and the noun; after a particle it is the noun.
+TEST(TranslationRules, NakiAfterANoun) {
+    FakeAnalyser analyser({
+        {u"声", u"名詞,一般,*,*", u"コエ"},
+        {u"鳥", u"名詞,一般,*,*", u"トリ"},
+        {u"の", u"助詞,連体化,*,*", u"ノ"},
+        {u"なき声", u"名詞,一般,*,*", u"ナキゴエ"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"声なき声")), "こえ　なき　こえ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"鳥のなき声")), "とりの　なきごえ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"なき声")), "なきごえ");
+}
+
 // 退ける after て is のける; elsewhere しりぞける.
 TEST(TranslationRules, NokeruAfterTe) {
     FakeAnalyser analyser({
