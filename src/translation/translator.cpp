@@ -227,6 +227,14 @@ Word kanaWord(const Piece& p, std::u16string text, std::u16string_view surface) 
     // A small vowel it begins with goes with the kana of the word before
     // (see smallVowelsAfterWords).
     w.text = writableSmallVowels(std::move(text), !w.continues);
+    // A few words of one kanji the dictionary gives no long vowel (量 and 郷
+    // as suffixes: リョウ, キョウ): a kanji alone that ends in a う after the
+    // お and う rows is read long, as 料 and 京 are (しよーりょー, ぼーきょー).
+    if (surface.size() == 1 && isKanji(surface[0]) && w.text.size() >= 2 &&
+        w.text.back() == u'う' && !posIs(u"動詞|形容詞", p.m.pos)) {
+        const char v = vowelOf(w.text[w.text.size() - 2]);
+        if (v == 'o' || v == 'u') w.text.back() = kLongVowel;
+    }
     w.pos = p.m.pos;
     w.conj = p.m.conj;
     w.base = p.m.base;
@@ -1257,9 +1265,15 @@ void particleShite(std::vector<Word>& words) {
         if (w.base != u"する" || w.text != u"し" || !startsWith(w.pos, u"動詞,自立") ||
             next.base != u"て" || !startsWith(next.pos, u"助詞,接続助詞"))
             continue;
+        // With an object before the adjective or an auxiliary after て, し is
+        // the verb, making a thing so (くびを　ながく　して, あたたかく　して
+        // ください).
+        const bool made =
+            (k >= 2 && words[k - 2].base == u"を" && startsWith(words[k - 2].pos, u"助詞")) ||
+            (k + 2 < words.size() && posIs(u"動詞,非自立|形容詞,非自立", words[k + 2].pos));
         const bool adverbial = w.conj.find(u"連用") != std::u16string_view::npos &&
                                before.conj.find(u"連用") != std::u16string_view::npos &&
-                               (startsWith(before.pos, u"形容詞") ||
+                               ((startsWith(before.pos, u"形容詞") && !made) ||
                                 (startsWith(before.pos, u"助動詞") && before.base == u"べし"));
         const bool causativeAgent = startsWith(before.pos, u"助詞,格助詞") &&
                                     before.base == u"を" && causativeShimuAfter(words, k + 1);
