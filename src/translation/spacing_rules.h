@@ -155,6 +155,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a suffix attaches",                     {},                            {K::Any, u"名詞,接尾"},           Spacing::Join},
     {"a verb suffix attaches",                {},                            {K::Any, u"動詞,接尾"},           Spacing::Join},
     {"an adjective suffix attaches",          {},                            {K::Any, u"形容詞,接尾"},         Spacing::Join},
+    // かった　ものの, いう　ものの: the particle ものの is the formal noun もの
+    // and の, and stands apart as もので and ものなら do.
+    {"monono stands apart as a formal noun",  {},                            {K::Any, u"助詞,接続助詞", u"ものの"}, Spacing::Blank},
     {"a particle attaches",                   {},                            {K::Any, u"助詞"},                Spacing::Join},
     {"nai after te-ru stands apart",          {K::Any, u"動詞,非自立", u"てる|でる"}, {K::Any, u"助動詞", u"ない"}, Spacing::Blank},
     {"nai after a verb attaches",             {K::Any, u"動詞"},              {K::Any, u"助動詞", u"ない"},      Spacing::Join},
@@ -185,6 +188,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"an auxiliary's stem attaches",          {},                            {K::Any, u"名詞,非自立,助動詞語幹|名詞,特殊,助動詞語幹"}, Spacing::Join},
     // たのしみですこと: こと after です and ます ends the sentence as a particle.
     {"koto after desu and masu attaches",     {K::Any, u"助動詞", u"です|ます"}, {K::Any, u"名詞,非自立", u"こと"}, Spacing::Join},
+    // こどもだもの, いきますもの: after a plain だ, です or ます, where no noun
+    // can follow, もの is the particle that ends the sentence.
+    {"mono after da, desu and masu attaches", {K::Any, u"助動詞", u"だ|です|ます", u"基本形"}, {K::Any, u"名詞,非自立", u"もの|もん"}, Spacing::Join},
     {"nominalising no and n attach",          {},                            {K::Any, u"名詞,非自立", u"の|ん|みたい"}, Spacing::Join},
     // それきり, いったきり: きり works as a particle.
     {"kiri attaches as a particle",           {},                            {K::Any, u"名詞,非自立", u"きり|っきり"}, Spacing::Join},

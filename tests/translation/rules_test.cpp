@@ -343,6 +343,9 @@ const std::vector<Given> kWords = {
     {u"様", u"名詞,接尾,人名,*", u"サマ"},
     {u"ご", u"接頭詞,名詞接続,*,*", u"ゴ"},
     {u"苦労", u"名詞,サ変接続,*,*", u"クロウ", u"クロー"},
+    {u"ものの", u"助詞,接続助詞,*,*", u"モノノ"},
+    {u"です", u"助動詞,*,*,*", u"デス", u"デス", u"です", u"特殊・デス,基本形"},
+    {u"な", u"助動詞,*,*,*", u"ナ", u"ナ", u"だ", u"特殊・ダ,体言接続"},
 };
 
 struct Case {
@@ -444,6 +447,9 @@ const Case kSpacing[] = {
     {"mono and koto after a verb's stem", u"落としもの",  u"おとしもの"},
     {"mono and koto after a bare noun",   u"冬もの",      u"ふゆもの"},
     {"a formal noun after a plain form",  u"読むもの",    u"よむ　もの"},
+    {"monono stands apart as a formal noun", u"思うものの", u"おもう　ものの"},
+    {"mono after desu ends the sentence", u"先生ですもの", u"せんせいですもの"},
+    {"after na it is the formal noun",    u"重要なもの",  u"じゅーよーな　もの"},
     {"first of all after a noun",         u"国内初",      u"こくない　はつ"},
     {"first of all in a noun held whole", u"世界初",      u"せかい　はつ"},
     {"a noun held whole in sho stays",    u"原初",        u"げんしょ"},
