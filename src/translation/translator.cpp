@@ -804,6 +804,47 @@ bool splitVerbAndNoun(Analyser& analyser, const Piece& p, std::vector<Word>& wor
     return true;
 }
 
+// A person's name of the old kind the dictionary holds whole, read with
+// の between the clan's name and the given name though the kanji have none
+// (源義経 みなもとのよしつね, 小野小町 おののこまち): the clan's name with の,
+// and the given name apart, as a surname and a given name stand
+// (みなもとの　よしつね, おのの　こまち).
+bool splitOldName(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
+    const Morpheme& m = p.m;
+    const std::u16string_view s(m.surface), r(m.reading);
+    if (!startsWith(m.pos, u"名詞,固有名詞,人名,一般") || s.size() < 3 || !allKanji(s) ||
+        r.find(u'ノ') == std::u16string_view::npos || r.find(u':') != std::u16string_view::npos)
+        return false;
+    std::vector<Morpheme> heads, tails;
+    for (size_t k = 1; k + 1 < s.size(); ++k) {
+        analyser.entries(s.substr(0, k), heads);
+        for (const Morpheme& h : heads) {
+            const std::u16string_view hr(h.reading);
+            if (hr.empty() || !startsWith(h.pos, u"名詞") || !r.starts_with(hr) ||
+                r.size() <= hr.size() + 1 || r[hr.size()] != u'ノ')
+                continue;
+            const std::u16string_view rest = r.substr(hr.size() + 1);
+            analyser.entries(s.substr(k), tails);
+            const auto tail = std::find_if(tails.begin(), tails.end(), [&](const Morpheme& t) {
+                return startsWith(t.pos, u"名詞") && t.reading == rest;
+            });
+            if (tail == tails.end()) continue;
+            const std::u16string spoken = h.pronunciation.empty() ? u"" : h.pronunciation + u"ノ";
+            Word clan =
+                kanaWord(p, spellReading(std::u16string(hr) + u"ノ", spoken), s.substr(0, k));
+            clan.pos = u"名詞,固有名詞,人名,姓";
+            clan.base = std::u16string(s.substr(0, k));
+            Word given = kanaWord(p, spellReading(tail->reading, tail->pronunciation), s.substr(k));
+            given.pos = u"名詞,固有名詞,人名,名";
+            given.base = std::u16string(s.substr(k));
+            words.push_back(std::move(clan));
+            words.push_back(std::move(given));
+            return true;
+        }
+    }
+    return false;
+}
+
 // A noun the dictionary holds whole with 初, the first of all, after it
 // (世界初): the noun and 初, which stands apart from it (せかい　はつ) as where
 // the analyser gives the two as words (こくない　はつ).
@@ -866,7 +907,7 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         splitAtAnd(analyser, p, words) || splitAtMiddleDots(analyser, p, words) ||
         numberedHalves(analyser, p, words) || splitAtNo(analyser, p, words) ||
         splitVerbAndNoun(analyser, p, words) || splitFirstOfAll(analyser, p, words) ||
-        reduplicatedHalves(p, words))
+        splitOldName(analyser, p, words) || reduplicatedHalves(p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana
@@ -1587,6 +1628,18 @@ void marketIchi(std::vector<Word>& words) {
     }
 }
 
+// 家 after a surname is the family, け (やまだけ, すずきけの　はか); the か of
+// a maker of things (さっか) never follows a name.
+void familyKe(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& family = words[k];
+        if (family.kind == WordKind::Kana && family.base == u"家" && family.text == u"か" &&
+            startsWith(family.pos, u"名詞,接尾") &&
+            startsWith(words[k - 1].pos, u"名詞,固有名詞,人名,姓"))
+            family.text = u"け";
+    }
+}
+
 // 天 and の before a name are the あまの of the old names of the myths (天の
 // 岩戸, 天の原), one word with it by the mora rule (あまの　いわと,
 // あまのはら); before a common noun, てんの (てんの　こえ).
@@ -2055,6 +2108,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     nokeruAfterTe(words);
     amaNoBeforeNames(words);
     marketIchi(words);
+    familyKe(words);
     particleShite(words);
     verbNaru(words);
     spellUOnbin(words);

@@ -861,6 +861,36 @@ TEST(TranslationRules, MarketAfterANativeNoun) {
     }
 }
 
+// 家 after a surname is the family, け; after a common noun the maker, か.
+TEST(TranslationRules, FamilyAfterASurname) {
+    FakeAnalyser analyser({
+        {u"森田", u"名詞,固有名詞,人名,姓", u"モリタ"},
+        {u"家", u"名詞,接尾,一般,*", u"カ"},
+        {u"写真", u"名詞,一般,*,*", u"シャシン"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"森田家")), "もりたけ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"写真家")), "しゃしんか");
+}
+
+// A name of the old kind the dictionary holds whole, read with の that its
+// kanji lack: the clan's name and の, then the given name apart. A name
+// whose の its parts' readings do not explain stays whole.
+TEST(TranslationRules, OldNameWithNo) {
+    FakeAnalyser analyser({
+        {u"橘諸兄", u"名詞,固有名詞,人名,一般", u"タチバナノモロエ"},
+        {u"橘", u"名詞,固有名詞,人名,姓", u"タチバナ"},
+        {u"諸兄", u"名詞,固有名詞,人名,名", u"モロエ"},
+        {u"大江広元", u"名詞,固有名詞,人名,一般", u"オオエノヒロモト", u"オーエノヒロモト"},
+        {u"大江", u"名詞,固有名詞,人名,姓", u"オオエ", u"オーエ"},
+        {u"広元", u"名詞,固有名詞,人名,名", u"ヒロモト"},
+        {u"橘家持", u"名詞,固有名詞,人名,一般", u"タチバナノヤカモチ"},
+        {u"家持", u"名詞,一般,*,*", u"イエモチ"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"橘諸兄")), "たちばなの　もろえ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"大江広元")), "おおえの　ひろもと");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"橘家持")), "たちばなのやかもち");
+}
+
 // 天の before a name is あまの, the name a part of the word with it.
 TEST(TranslationRules, AmaNoBeforeNames) {
     FakeAnalyser analyser({
