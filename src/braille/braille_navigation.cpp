@@ -191,7 +191,7 @@ void UpdateBrailleStatus(frmTenji& window) {
         // clear of its cells; above the page's first line there is no gap, and
         // that edge falls outside the box.
         const int pad = std::max(2, cell / 5);
-        const int edge = 2;
+        const int edge = PictureBox::kFrameWidth;
         const int y = (window.lineCursor - top) * pitch - pad - edge;
         cursor = QRect(0, y, window.picTenji->width(), cell + 2 * (pad + edge));
     }

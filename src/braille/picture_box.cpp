@@ -64,10 +64,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         p.setClipRegion(QRegion(rect()) - pictures_);
         const QColor colour = hasFocus() ? QColor(0, 120, 215) : QColor(110, 110, 110);
         const QRect& r = cursor_;
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 2), colour);
-        p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), colour);
-        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), colour);
-        p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), colour);
+        constexpr int w = kFrameWidth;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+        // Cut around a cell, a side would shrink to a notch against it.
+        for (const int left : {r.left(), r.right() - w + 1}) {
+            const QRect side(left, r.top(), w, r.height());
+            if (!pictures_.intersects(side.adjusted(-w, 0, w, 0))) p.fillRect(side, colour);
+        }
     }
 }
 

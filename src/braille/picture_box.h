@@ -28,10 +28,13 @@ class PictureBox : public QWidget {
     // ever drawn over it, so every dot stays readable.
     void notePicture(const QRect& place);
 
+    static constexpr int kFrameWidth = 2;
     // Marks drawn over the kept drawing, never into it: where the format's
     // pages end, and the frame around the line under the line cursor. The
-    // frame is two pixels wide, inside `cursor`; what of it lies outside the
-    // box is not drawn, so the page's first line has no top edge.
+    // frame is kFrameWidth pixels wide, inside `cursor`; what of it lies
+    // outside the box is not drawn, so the page's first line has no top edge.
+    // A side with less than its own width of ground between it and a cell is
+    // left out whole: the check view's cells begin a pixel inside the box.
     // Line numbers, when shown, go in the margin the view leaves free: at the
     // right of the check view, at the left of the print view.
     struct LineNumber {

@@ -7,6 +7,7 @@
 #include "braille_fixture.h"
 #include "platform/printer_settings.h"
 #include "platform/settings.h"
+#include "platform/twips.h"
 #include "support/pdf_output.h"
 #include "tools/cell_images.h"
 
@@ -446,6 +447,79 @@ TEST_F(BrailleWindowTest, TheCursorFrameNeverCoversADotOfItsLine) {
             }
         }
         braille::setZoomScale(1);
+        t->mnuReverse->trigger();
+    }
+}
+
+// How much of a frame side, `width` columns from `left`, shows between the
+// frame's top and bottom edges, on the page: "whole", "none", or "partly" (a
+// side cut around a cell).
+std::string sideShown(const QImage& shown, int left, int width, const QRect& frame,
+                      const QColor& colour) {
+    int on = 0, all = 0;
+    const int edge = braille::PictureBox::kFrameWidth;
+    for (int y = std::max(frame.top() + edge, 0);
+         y <= std::min(frame.bottom() - edge, shown.height() - 1); ++y)
+        for (int x = left; x < left + width; ++x, ++all) on += shown.pixelColor(x, y) == colour;
+    return on == all ? "whole" : on == 0 ? "none" : "partly";
+}
+
+// Whether the columns from `left` hold nothing but the page's ground over
+// the frame's rows: no dot, not even a faint one, next to a side.
+bool groundOnly(const QImage& kept, int left, int width, const QRect& frame, const QColor& ground) {
+    for (int y = std::max(frame.top(), 0); y <= std::min(frame.bottom(), kept.height() - 1); ++y)
+        for (int x = left; x < left + width; ++x)
+            if (kept.pixelColor(x, y) != ground) return false;
+    return true;
+}
+
+TEST_F(BrailleWindowTest, TheCursorFramesSidesAreWholeAndClearOfTheCellsOrLeftOut) {
+    QString error;
+    ASSERT_TRUE(tools::writeCellImageSets(QString::fromStdString(program.path().string()), &error))
+        << error.toStdString();
+    // A full line of ⠿, one cell of ⠿, and half a line.
+    convert(QString(32, u'め') + QStringLiteral("\r\nめ\r\n") + QString(16, u'め'));
+    frmTenji* t = tenji();
+    const QColor focused(0, 120, 215);
+    const int w = braille::PictureBox::kFrameWidth;
+    const int standard = t->width();
+    for (const bool checkView : {true, false}) {
+        const QColor ground = checkView ? QColor(Qt::black) : QColor(Qt::white);
+        for (int scale = 1; scale <= 4; ++scale) {
+            braille::setZoomScale(scale);
+            // The window as tiled, and as narrow as its design size.
+            for (const int width : {standard, platform::pixelsFromTwipsX(7335)}) {
+                t->setFixedWidth(width);
+                mdlEdit::gTopLine = t->vsTenji->value();
+                braille::DrawBraillePage();
+                for (int line = 0; line < 3; ++line) {
+                    const std::string where = std::string(checkView ? "check" : "print") +
+                                              " view, zoom " + std::to_string(scale) + ", window " +
+                                              std::to_string(width) + ", line " +
+                                              std::to_string(line);
+                    QTest::keyClick(t->picTenji, Qt::Key_Home, Qt::ControlModifier);
+                    for (int i = 0; i < line; ++i) QTest::keyClick(t->picTenji, Qt::Key_Down);
+                    ASSERT_EQ(t->lineCursor, line) << where;
+                    const QImage kept = page();
+                    const QImage shown =
+                        t->picTenji->grab().toImage().convertToFormat(kept.format());
+                    const QRect frame = t->picTenji->cursorMark();
+                    const int right = shown.width() - w;
+                    // The check view's cells begin a pixel inside the box: no
+                    // room for a left side there. Every other side is whole.
+                    EXPECT_EQ(sideShown(shown, 0, w, frame, focused), checkView ? "none" : "whole")
+                        << where;
+                    EXPECT_EQ(sideShown(shown, right, w, frame, focused), "whole") << where;
+                    // A side shown keeps its own width of ground from the dots.
+                    if (!checkView) {
+                        EXPECT_TRUE(groundOnly(kept, w, w, frame, ground)) << where;
+                    }
+                    EXPECT_TRUE(groundOnly(kept, right - w, w, frame, ground)) << where;
+                }
+            }
+        }
+        braille::setZoomScale(1);
+        t->setFixedWidth(standard);
         t->mnuReverse->trigger();
     }
 }
