@@ -156,6 +156,7 @@ bool OpenBrailleFile(frmTenji& window) {
     const QSignalBlocker quiet(window.vsTenji);
     window.vsTenji->setMaximum(gBrailleLineCount);
     window.vsTenji->setValue(0);
+    window.fitToLineNumbers();
     window.picTenji->cls();
     gTopLine = 0;
     DrawBraillePage();

@@ -1,6 +1,7 @@
 #include "braille/braille_navigation.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,6 @@ using namespace mdlEdit;
 constexpr int kPage = layout::kLinesOnScreen;
 const QString kZoomKey = QStringLiteral("braille/zoom");
 const QString kLineNumbersKey = QStringLiteral("braille/lineNumbers");
-// Room for a line number of five digits beside the cells.
-constexpr int kNumberMargin = 48;
 
 QSettings settings() {
     return QSettings(QStringLiteral("morisora"), QStringLiteral("morisora"));
@@ -74,8 +73,21 @@ void setLineNumbersShown(bool shown) {
     settings().setValue(kLineNumbersKey, shown);
     if (frmTenji* window = BrailleWindow()) {
         window->mnuLineNumbers->setChecked(shown);
-        UpdateBrailleStatus(*window);
+        // Numbers of many digits take a wider page, drawn anew.
+        if (!window->fitToLineNumbers()) return UpdateBrailleStatus(*window);
+        gTopLine = window->vsTenji->value();
+        DrawBraillePage();
     }
+}
+
+int lineNumberMargin(const frmTenji& window) {
+    const auto digits = static_cast<int>(QString::number(gBrailleLineCount).size());
+    if (!lineNumbersShown() || digits <= 4) return kLineNumberMargin;
+    const QFontMetrics metrics = window.picTenji->fontMetrics();
+    int digit = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        digit = std::max(digit, metrics.horizontalAdvance(QChar(d)));
+    return kLineNumberMargin + (digits - 4) * digit;
 }
 
 int zoomScale() {
@@ -105,12 +117,12 @@ void ZoomReset() {
     setZoomScale(layout::kMinScale);
 }
 
-QSize zoomedPageSize(int scale, int cells) {
+QSize zoomedPageSize(int scale, int cells, int numberMargin) {
     // The print view keeps a bar's width free at the right of the line.
     const int margins =
         platform::pixelsFromTwipsX(layout::kCheckStartColumn + layout::kScrollBarWidth);
     const double line = (1.5 * (std::max(cells, 1) - 1) + 1) * tools::kCellWidth * scale;
-    return {margins + static_cast<int>(std::ceil(line)) + 4 + kNumberMargin,
+    return {margins + static_cast<int>(std::ceil(line)) + 4 + numberMargin,
             2 * layout::kLinesOnScreen * tools::kCellHeight * scale};
 }
 
@@ -198,10 +210,11 @@ void UpdateBrailleStatus(frmTenji& window) {
     std::vector<PictureBox::LineNumber> numbers;
     if (lineNumbersShown()) {
         const int width = window.picTenji->width();
+        const int margin = lineNumberMargin(window);
         for (int i = 0; i < kPage && top + i < gBrailleLineCount; ++i) {
-            const int left = gCheckView ? width - kNumberMargin : 0;
+            const int left = gCheckView ? width - margin : 0;
             numbers.push_back(
-                {QRect(left, i * pitch, kNumberMargin - 6, cell), QString::number(top + i + 1)});
+                {QRect(left, i * pitch, margin - 6, cell), QString::number(top + i + 1)});
         }
     }
     window.picTenji->setMarks(std::move(pageEnds), cursor, std::move(numbers));

@@ -21,8 +21,17 @@ void ZoomReset();
 bool lineNumbersShown();
 void setLineNumbersShown(bool shown);
 
-// The pixels a page of six lines of `cells` cells takes at a scale, in either view.
-QSize zoomedPageSize(int scale, int cells);
+// The margin the line numbers take beside the cells, in pixels. Numbers of
+// up to four digits keep clear of the cells in the margin there always was,
+// and stored layouts and printed pages keep its places; each digit more that
+// the document's last number needs, while the numbers are shown, widens it by
+// a digit, so a longer number keeps as clear.
+inline constexpr int kLineNumberMargin = 48;
+int lineNumberMargin(const frmTenji& window);
+
+// The pixels a page of six lines of `cells` cells takes at a scale, in either
+// view, beside a margin of `numberMargin` for the line numbers.
+QSize zoomedPageSize(int scale, int cells, int numberMargin = kLineNumberMargin);
 
 // The moves of the keys and the wheel. Each sets the line cursor and moves
 // the page through the scroll bar, so the page is drawn as the bar draws it.

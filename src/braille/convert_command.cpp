@@ -104,6 +104,7 @@ void ConvertToBraille() {
                                prompter};
     switch (conversion::runConversion(editor->txtEdit->Text().toStdU16String(), run)) {
         case conversion::RunEnd::Completed:
+            window->fitToLineNumbers();
             DrawBraillePage();
             window->vsTenji->setMaximum(gBrailleLineCount);
             // The keys go to the page, and a screen reader reads its first line.

@@ -255,14 +255,19 @@ void frmTenji::layoutPage() {
     lblStatus->setGeometry(2, height, std::max(0, client.width() - 4), status);
     scrTenji->setGeometry(0, 0, std::max(0, client.width() - bar), height);
     const int scale = braille::zoomScale();
-    const QSize needed = braille::zoomedPageSize(scale, gCharsPerLine);
+    const int margin = braille::lineNumberMargin(*this);
+    numberMargin_ = margin;
+    const QSize needed = braille::zoomedPageSize(scale, gCharsPerLine, margin);
     const QSize shown = scrTenji->size();
-    const bool wide = scale > 1 && needed.width() > shown.width();
+    // At the standard size the page is the window's, unless the line numbers
+    // need more room than they have always had.
+    const bool sized = scale > 1 || margin > braille::kLineNumberMargin;
+    const bool wide = sized && needed.width() > shown.width();
     const int hbar = wide ? scrTenji->horizontalScrollBar()->sizeHint().height() : 0;
     const int room = std::max(0, shown.height() - hbar);
     const bool tall = scale > 1 && needed.height() > room;
     const int vbar = tall ? scrTenji->verticalScrollBar()->sizeHint().width() : 0;
-    QSize page(std::max(shown.width() - vbar, scale > 1 ? needed.width() : 0),
+    QSize page(std::max(shown.width() - vbar, sized ? needed.width() : 0),
                tall ? needed.height() : room);
     if (picTenji->size() != page) picTenji->resize(page);
 }
@@ -271,10 +276,11 @@ void frmTenji::fitToZoom() {
     if (standardSize_.isEmpty()) standardSize_ = size();
     const int scale = braille::zoomScale();
     QSize wanted = standardSize_;
-    if (scale > 1) {
+    const int margin = braille::lineNumberMargin(*this);
+    if (scale > 1 || margin > braille::kLineNumberMargin) {
         const QSize decoration = size() - client_->size();
         const int bar = platform::pixelsFromTwipsX(layout::kScrollBarWidth);
-        const QSize page = braille::zoomedPageSize(scale, gCharsPerLine);
+        const QSize page = braille::zoomedPageSize(scale, gCharsPerLine, margin);
         wanted =
             wanted.expandedTo(page + QSize(bar, lblStatus->sizeHint().height() + bar) + decoration);
     }
@@ -289,6 +295,13 @@ void frmTenji::fitToZoom() {
         setFixedSize(wanted);
     }
     layoutPage();
+}
+
+bool frmTenji::fitToLineNumbers() {
+    if (braille::lineNumberMargin(*this) == numberMargin_) return false;
+    const int width = picTenji->width();
+    fitToZoom();
+    return picTenji->width() != width;
 }
 
 void frmTenji::vsTenji_Change() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "braille/braille_navigation.h"
 #include "braille/picture_box.h"
 #include "conversion/conversion_run.h"
 #include "platform/mdi_frame.h"
@@ -76,9 +77,13 @@ class frmTenji : public platform::MdiChild {
     int32_t lineCursor = 0;
     QString readingShown;
 
-    // The window's size for the zoom: its tiled size at the standard size,
-    // larger when the page is, within the frame.
+    // The window's size for the zoom and the line numbers: its tiled size at
+    // the standard size, larger when the page is, within the frame.
     void fitToZoom();
+    // After the document or the line numbers changed: fits the window again
+    // when the numbers need another margin than the page was laid out with.
+    // True when the page's width changed, so it is to be drawn anew.
+    bool fitToLineNumbers();
     QMenu* mnuHelp;
     QAction* mnuVar;
 
@@ -107,6 +112,7 @@ class frmTenji : public platform::MdiChild {
 
     QWidget* client_;
     QSize standardSize_;
+    int numberMargin_ = braille::kLineNumberMargin;  // the one the page was laid out with
     bool confirmClose_ = true;
 };
 

@@ -2,6 +2,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QWheelEvent>
+#include <limits>
+#include <map>
 
 #include "app/frmVar.h"
 #include "braille_fixture.h"
@@ -573,6 +575,94 @@ TEST_F(BrailleWindowTest, LineNumbersInTheMarginTheViewLeavesFree) {
     EXPECT_EQ(t->picTenji->lineNumbers().front().place.left(), 0);
     t->mnuLineNumbers->trigger();
     EXPECT_TRUE(t->picTenji->lineNumbers().empty());
+}
+
+// A document of `lines` lines of one あ, the last six full lines of 32.
+QString longDocument(int lines) {
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text +=
+            (i < lines - 6 ? QStringLiteral("あ") : QString(32, u'あ')) + QStringLiteral("\r\n");
+    return text;
+}
+
+// The least gap, in pixels, between a line number's text and its line's
+// cells on the page; each number's text must lie wholly on the page.
+int numberClearance(const frmTenji& t, bool checkView, const std::string& where) {
+    const QImage image = t.picTenji->image().toImage();
+    const QColor ground = checkView ? QColor(Qt::black) : QColor(Qt::white);
+    const QFontMetrics metrics = t.picTenji->fontMetrics();
+    int least = std::numeric_limits<int>::max();
+    EXPECT_FALSE(t.picTenji->lineNumbers().empty()) << where;
+    for (const auto& n : t.picTenji->lineNumbers()) {
+        const int y = n.place.center().y();
+        int first = image.width(), last = -1;  // the line's cells
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != ground) first = std::min(first, x), last = x;
+        EXPECT_GE(last, 0) << where << ", line " << n.text.toStdString();
+        const int right = n.place.right();  // the text keeps to the right of its place
+        const int left = right + 1 - metrics.horizontalAdvance(n.text);
+        EXPECT_GE(left, 0) << where << ", line " << n.text.toStdString();
+        EXPECT_LT(right, image.width()) << where << ", line " << n.text.toStdString();
+        least = std::min(least, checkView ? left - (last + 1) : first - (right + 1));
+    }
+    return least;
+}
+
+TEST_F(BrailleWindowTest, LineNumbersOfFiveDigitsKeepAsClearOfTheCellsAsFourDigitsDo) {
+    braille::setLineNumbersShown(true);
+    std::map<std::string, int> fourDigits;
+    for (const int lines : {9999, 10000}) {
+        convert(longDocument(lines));
+        frmTenji* t = tenji();
+        ASSERT_EQ(mdlEdit::gBrailleLineCount, lines);
+        const int tiled = t->width();
+        int digit = 0;  // the widest digit of the numbers' font
+        for (char16_t d = u'0'; d <= u'9'; ++d)
+            digit = std::max(digit, t->picTenji->fontMetrics().horizontalAdvance(QChar(d)));
+        for (const bool checkView : {true, false}) {
+            for (int scale = 1; scale <= 4; ++scale) {
+                braille::setZoomScale(scale);
+                // As the program sizes the window, then as narrow as its design
+                // size leaves it.
+                for (const bool narrow : {false, true}) {
+                    if (narrow) t->setFixedWidth(platform::pixelsFromTwipsX(7335));
+                    QTest::keyClick(t->picTenji, Qt::Key_Home, Qt::ControlModifier);
+                    QTest::keyClick(t->picTenji, Qt::Key_End, Qt::ControlModifier);
+                    const std::string where = std::string(checkView ? "check" : "print") +
+                                              " view, zoom " + std::to_string(scale) +
+                                              (narrow ? ", narrow" : "");
+                    ASSERT_EQ(t->picTenji->lineNumbers().back().text, QString::number(lines))
+                        << where;
+                    const int clearance = numberClearance(*t, checkView, where);
+                    if (lines < 10000) {
+                        fourDigits[where] = clearance;
+                        // Where the numbers have always been.
+                        const QRect place = t->picTenji->lineNumbers().front().place;
+                        EXPECT_EQ(place.left(), checkView ? t->picTenji->width() - 48 : 0) << where;
+                        EXPECT_EQ(place.width(), 42) << where;
+                        const QSize page = t->picTenji->size(), window = t->size();
+                        braille::setLineNumbersShown(false);
+                        EXPECT_EQ(t->picTenji->size(), page) << where;
+                        EXPECT_EQ(t->size(), window) << where;
+                        braille::setLineNumbersShown(true);
+                    } else {
+                        // Where four digits keep more than a digit's width clear, a
+                        // fifth may take that room; where they keep less, it must
+                        // come no nearer.
+                        EXPECT_GE(clearance, std::min(fourDigits[where], digit + 1)) << where;
+                    }
+                }
+                t->setFixedWidth(tiled);
+            }
+            braille::setZoomScale(1);
+            t->mnuReverse->trigger();
+        }
+        boxes.answer(MsgAnswer::Ok);
+        t->close();
+        settle();
+        ASSERT_EQ(tenji(), nullptr);
+    }
 }
 
 TEST_F(BrailleWindowTest, ZoomDrawsTheLargerPicturesAndIsRemembered) {
