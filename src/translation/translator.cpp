@@ -2255,8 +2255,21 @@ void analyseDrawnOut(Analyser& analyser, std::u16string_view run, std::vector<Mo
         if (end - begin != m.end - m.begin) return;
         m.begin = begin;
         m.end = end;
+        size_t drawnEnd = end;
+        while (drawnEnd < run.size() && drawsOut(run, drawnEnd)) ++drawnEnd;
+        // A particle has no word before it to draw out at the start of a
+        // phrase: there the word the analyser knew with its vowel stands
+        // (はぁ, へぇ: interjections, not は and へ drawn out).
+        const bool leading = result.empty() || startsWith(result.back().pos, u"記号");
+        const auto whole = std::find_if(out.begin(), out.end(), [&](const Morpheme& o) {
+            return o.begin == begin && o.end == drawnEnd;
+        });
+        if (drawnEnd > end && leading && posIs(u"助詞|助動詞", m.pos) && whole != out.end()) {
+            result.push_back(*whole);
+            continue;
+        }
         result.push_back(std::move(m));
-        for (size_t i = end; i < run.size() && drawsOut(run, i); ++i) {
+        for (size_t i = end; i < drawnEnd; ++i) {
             Morpheme filler;
             filler.surface = std::u16string(1, run[i]);
             filler.base = filler.surface;
