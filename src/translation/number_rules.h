@@ -133,6 +133,18 @@ struct RelativeToCount {
 };
 inline constexpr RelativeToCount kRelativesToCounts[] = {{u"上", u"うえ"}, {u"下", u"した"}};
 
+// Words of numerals in kana that before these words are an hour of the
+// clock again, which braille writes in digits (一時から → １じから,
+// 一時過ぎ → １じすぎ; 一時中断 stays いちじ).
+struct HourWord {
+    std::u16string_view word;
+    std::u16string_view written;
+    std::u16string_view followers;  // "から|まで": the base forms after it
+};
+inline constexpr HourWord kHourWords[] = {
+    {u"一時", u"１じ", u"から|まで|過ぎ|すぎ"},
+};
+
 // Two counts that make one word: sons and daughters (二男一女 → ２なん１じょ).
 struct CountedPair {
     std::u16string_view first;

@@ -1737,6 +1737,21 @@ void smallVowelsAfterWords(std::vector<Word>& words) {
     }
 }
 
+// 一時 before から, まで, 過ぎ: the hour (see kHourWords).
+void hoursOfTheClock(std::vector<Word>& words) {
+    for (size_t k = 0; k + 1 < words.size(); ++k) {
+        Word& w = words[k];
+        if (w.kind != WordKind::Kana) continue;
+        for (const HourWord& row : kHourWords) {
+            if (w.base != row.word || !oneOf(row.followers, words[k + 1].base)) continue;
+            w.kind = WordKind::Number;
+            w.pos = u"名詞,数";
+            w.text = row.written;
+            w.morae = moraCount(w.text);
+        }
+    }
+}
+
 // 上 and 下 after a count: above and below it (see kRelativesToCounts).
 void relativesToCounts(std::vector<Word>& words) {
     auto isCount = [&](size_t k) {
@@ -2119,6 +2134,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     kanaAgainstDigits(words);
     countedPairs(words);
     relativesToCounts(words);
+    hoursOfTheClock(words);
     return words;
 }
 
