@@ -145,6 +145,20 @@ inline constexpr HourWord kHourWords[] = {
     {u"一時", u"１じ", u"から|まで|過ぎ|すぎ"},
 };
 
+// The weather a forecast says comes for a time: 一時 before it is
+// "for a while", a word in kana apart from it (はれ　いちじ　あめ), however
+// the analyser divides it (一＋時＋雨 reads as one o'clock).
+inline constexpr std::u16string_view kForATime = u"一時";
+inline constexpr std::u16string_view kForATimeWritten = u"いちじ";
+inline constexpr std::u16string_view kWeatherWords =
+    u"雨|雪|曇り|曇|晴れ|雷雨|雷|小雨|大雨|大雪|にわか雨|霧|みぞれ|霙|あられ|霰";
+
+// 所 after the weather and before により is "in places", the noun ところ
+// the analyser took for the suffix しょ (くもり　ところに　より　ゆき).
+inline constexpr std::u16string_view kInPlaces = u"所";
+inline constexpr std::u16string_view kInPlacesWritten = u"ところ";
+inline constexpr std::u16string_view kInPlacesFollowers[] = {u"に", u"より"};
+
 // Two counts that make one word: sons and daughters (二男一女 → ２なん１じょ).
 struct CountedPair {
     std::u16string_view first;

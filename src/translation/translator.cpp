@@ -1249,6 +1249,54 @@ size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Wor
     return 0;
 }
 
+// 一時 before the weather (see kWeatherWords): the word for a while, and
+// the weather apart from it. How many pieces it took, 0 when none.
+size_t forATime(Analyser& analyser, const std::vector<Piece>& pieces, size_t i,
+                std::vector<Word>& words) {
+    auto morpheme = [&](size_t k) {
+        return k < pieces.size() && pieces[k].kind == Piece::Kind::Morpheme;
+    };
+    size_t n = 0;
+    if (morpheme(i) && pieces[i].m.surface == kForATime)
+        n = 1;
+    else if (morpheme(i + 1) && pieces[i].m.surface + pieces[i + 1].m.surface == kForATime &&
+             isNumberPiece(pieces[i]))
+        n = 2;
+    if (n == 0 || !morpheme(i + n) || !oneOf(kWeatherWords, pieces[i + n].m.surface)) return 0;
+    Word w = kanaWord(pieces[i], std::u16string(kForATimeWritten), kForATime);
+    w.pos = u"名詞,副詞可能";
+    w.base = kForATime;
+    // An adverb of its own after the weather before it (はれ　いちじ).
+    w.apart = !words.empty() && words.back().kind == WordKind::Kana;
+    words.push_back(std::move(w));
+    // The weather in the reading it has as a word (雨 あめ, not the suffix う).
+    Piece weather = pieces[i + n];
+    std::vector<Morpheme> alone;
+    analyser.analyse(weather.m.surface, alone);
+    if (alone.size() == 1) weather.m = std::move(alone[0]);
+    const size_t first = words.size();
+    morphemeWords(analyser, weather, words);
+    if (words.size() > first) words[first].apart = true;
+    return n + 1;
+}
+
+// 所 between the weather and により (see kInPlaces): how many pieces it took.
+size_t inPlaces(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
+    auto surfaceAt = [&](size_t k) {
+        return k < pieces.size() && pieces[k].kind == Piece::Kind::Morpheme
+                   ? std::u16string_view(pieces[k].m.surface)
+                   : std::u16string_view();
+    };
+    if (i == 0 || surfaceAt(i) != kInPlaces || !oneOf(kWeatherWords, surfaceAt(i - 1)) ||
+        surfaceAt(i + 1) != kInPlacesFollowers[0] || surfaceAt(i + 2) != kInPlacesFollowers[1])
+        return 0;
+    Word w = kanaWord(pieces[i], std::u16string(kInPlacesWritten), kInPlaces);
+    w.pos = u"名詞,一般";
+    w.apart = true;
+    words.push_back(std::move(w));
+    return 1;
+}
+
 // 正一位, 従三位: the prefix of a court rank in its own reading, and the
 // rank's number with its counter. How many pieces it took, 0 when none.
 size_t rankWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
@@ -1850,6 +1898,14 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
             continue;
         }
         if (const size_t taken = uncountedWord(pieces, i, words)) {
+            i += taken;
+            continue;
+        }
+        if (const size_t taken = inPlaces(pieces, i, words)) {
+            i += taken;
+            continue;
+        }
+        if (const size_t taken = forATime(analyser, pieces, i, words)) {
             i += taken;
             continue;
         }
