@@ -1676,6 +1676,27 @@ void marketIchi(std::vector<Word>& words) {
     }
 }
 
+// 市役所 and 区役所 after a place name: the city's or ward's office, the unit
+// on the name as everywhere (よこはまし　やくしょ, as ふちゅーまち　やくば);
+// alone they stay one word (しやくしょ).
+void cityOffice(std::vector<Word>& words) {
+    constexpr std::u16string_view kOffice = u"やくしょ";
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& office = words[k];
+        Word& place = words[k - 1];
+        if (office.kind != WordKind::Kana || !oneOf(u"市役所|区役所", office.base) ||
+            !office.text.ends_with(kOffice) || office.text.size() == kOffice.size() ||
+            place.kind != WordKind::Kana || !startsWith(place.pos, u"名詞,固有名詞,地域"))
+            continue;
+        place.text += office.text.substr(0, office.text.size() - kOffice.size());
+        place.morae = moraCount(place.text);
+        office.text = kOffice;
+        office.morae = moraCount(office.text);
+        office.base = office.base.substr(1);
+        office.compoundPart = true;
+    }
+}
+
 // 家 after a surname is the family, け (やまだけ, すずきけの　はか); the か of
 // a maker of things (さっか) never follows a name.
 void familyKe(std::vector<Word>& words) {
@@ -2180,6 +2201,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     amaNoBeforeNames(words);
     marketIchi(words);
     familyKe(words);
+    cityOffice(words);
     particleShite(words);
     verbNaru(words);
     spellUOnbin(words);

@@ -872,6 +872,21 @@ TEST(TranslationRules, FamilyAfterASurname) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"写真家")), "しゃしんか");
 }
 
+// The city's office after a place name: the unit on the name, the office
+// apart; alone or after a common word it stays one word.
+TEST(TranslationRules, CityOfficeAfterAPlaceName) {
+    FakeAnalyser analyser({
+        {u"高崎", u"名詞,固有名詞,地域,一般", u"タカサキ"},
+        {u"市役所", u"名詞,一般,*,*", u"シヤクショ"},
+        {u"区役所", u"名詞,一般,*,*", u"クヤクショ"},
+        {u"新しい", u"形容詞,自立,*,*", u"アタラシイ", u"アタラシイ", u"新しい", u"形容詞・イ段,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎市役所")), "たかさきし　やくしょ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎区役所")), "たかさきく　やくしょ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"市役所")), "しやくしょ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"新しい区役所")), "あたらしい　くやくしょ");
+}
+
 // A name of the old kind the dictionary holds whole, read with の that its
 // kanji lack: the clan's name and の, then the given name apart. A name
 // whose の its parts' readings do not explain stays whole.
