@@ -162,8 +162,10 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"nai after te-ru stands apart",          {K::Any, u"動詞,非自立", u"てる|でる"}, {K::Any, u"助動詞", u"ない"}, Spacing::Blank},
     {"nai after a verb attaches",             {K::Any, u"動詞"},              {K::Any, u"助動詞", u"ない"},      Spacing::Join},
     {"nai after anything else stands apart",  {},                            {K::Any, u"助動詞", u"ない"},      Spacing::Blank},
-    // でわ　ありません, でも　ある: after は or も ある is a word of its own.
+    // でわ　ありません, でも　ある: after は or も ある is a word of its own;
+    // after だ's で too (ねこで　ある, がくせいで　あった).
     {"aru after wa or mo stands apart",       {K::Any, u"助詞,係助詞", u"は|も"}, {K::Any, u"助動詞", u"ある"}, Spacing::Blank},
+    {"aru after de stands apart",             {K::Any, u"助動詞", u"だ", u"連用"}, {K::Any, u"助動詞", u"ある"}, Spacing::Blank},
     {"gozaimasu after de attaches",           {K::Any, u"助詞|助動詞", u"で|だ"}, {K::Any, u"助動詞", u"ござる"}, Spacing::Join},
     {"gozaimasu after a word stands apart",   {},                            {K::Any, u"助動詞", u"ござる"},    Spacing::Blank},
     {"an auxiliary verb attaches",            {},                            {K::Any, u"助動詞"},              Spacing::Join},
@@ -277,6 +279,12 @@ inline constexpr PhraseVerbRow kPhraseVerbs[] = {
     {u"役に立つ", u"やくに", u"立つ"},
     {u"仕方ない", u"しかた", u"ない"},
     {u"言うまでもない", u"いうまでも", u"ない"},
+    // A noun and する, where を can come between (こいを　する): こい　する,
+    // とく　する, unlike a fused one (あいする, かんする).
+    {u"恋する", u"こい", u"する"},
+    {u"得する", u"とく", u"する"},
+    {u"損する", u"そん", u"する"},
+    {u"涙する", u"なみだ", u"する"},
 };
 // Kanji that, alone before a verb or an adjective, are a native prefix in
 // their own reading, whatever the analyser made of them: あいたずさえる,

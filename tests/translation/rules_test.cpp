@@ -795,6 +795,21 @@ TEST(TranslationRules, NakiAfterANoun) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"なき声")), "なきごえ");
 }
 
+// ある after だ's で is a word of its own, as after は and も; a noun and
+// する the dictionary holds as one verb stand apart unless they fused.
+TEST(TranslationRules, AruAfterDeAndANounBeforeSuru) {
+    FakeAnalyser analyser({
+        {u"猫", u"名詞,一般,*,*", u"ネコ"},
+        {u"で", u"助動詞,*,*,*", u"デ", u"デ", u"だ", u"特殊・ダ,連用形"},
+        {u"ある", u"助動詞,*,*,*", u"アル", u"アル", u"ある", u"五段・ラ行アル,基本形"},
+        {u"恋する", u"動詞,自立,*,*", u"コイスル", u"コイスル", u"恋する", u"サ変・−スル,基本形"},
+        {u"愛する", u"動詞,自立,*,*", u"アイスル", u"アイスル", u"愛する", u"サ変・−スル,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"猫である")), "ねこで　ある");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"恋する")), "こい　する");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"愛する")), "あいする");
+}
+
 // 退ける after て is のける; elsewhere しりぞける.
 TEST(TranslationRules, NokeruAfterTe) {
     FakeAnalyser analyser({
