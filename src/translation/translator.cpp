@@ -1761,15 +1761,20 @@ void kkoNai(std::vector<Word>& words) {
 }
 
 // A short adverb written twice in kana is one reduplicated word, which the
-// analyser may cut in two (ごおごお, まあまあ).
+// analyser may cut in two (ごおごお, まあまあ); so is a noun in katakana
+// written twice running, however long (ぷらすぷらす, らぶらぶ).
 void joinReduplicated(std::vector<Word>& words) {
     for (size_t k = 1; k < words.size(); ++k) {
         Word& w = words[k];
         const Word& before = words[k - 1];
-        if (w.kind == WordKind::Kana && before.kind == WordKind::Kana && w.fromKana &&
-            before.fromKana && w.text == before.text && w.morae <= 2 &&
-            startsWith(before.pos, u"副詞") &&
+        if (w.kind != WordKind::Kana || before.kind != WordKind::Kana || !w.fromKana ||
+            !before.fromKana || w.text != before.text)
+            continue;
+        if (w.morae <= 2 && startsWith(before.pos, u"副詞") &&
             (startsWith(w.pos, u"副詞") || startsWith(w.pos, u"感動詞")))
+            w.continues = true;
+        if (startsWith(before.pos, u"名詞") && startsWith(w.pos, u"名詞") &&
+            allKatakana(before.base) && allKatakana(w.base))
             w.continues = true;
     }
 }
