@@ -181,6 +181,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"an auxiliary adjective after de",       {K::Any, u"助動詞", u"だ", u"連用"}, {K::Any, u"形容詞,非自立"}, Spacing::Blank},
     // おあそび　ください, ごらん　なさい: after a noun the verb is a word of its own.
     {"an auxiliary verb after a noun",        {K::Any, u"名詞"},              {K::Any, u"動詞,非自立"},         Spacing::Blank},
+    // だれか　いませんか, よんでばかり　いる: after any other particle いる is a word of its own.
+    {"iru after a particle stands apart",     {K::Any, u"助詞"},              {K::Any, u"動詞,非自立", u"いる|居る"}, Spacing::Blank},
     {"other auxiliary verbs attach",          {},                            {K::Any, u"動詞,非自立"},         Spacing::Join},
     {"other auxiliary adjectives attach",     {},                            {K::Any, u"形容詞,非自立"},       Spacing::Join},
     // Formal nouns stand apart, but not those that work as particles.
@@ -212,6 +214,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"shidai and kagen after a verb's stem",  {K::Any, u"動詞", {}, u"連用形"}, {K::Any, u"名詞", u"次第|加減"},   Spacing::Join},
     // こども　あつかい　する: a verb's stem before する is a noun, no compound verb.
     {"suru after a verb's stem",              {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立", u"する"},  Spacing::Blank},
+    // おまたせ　いたしました: いたす after a verb's stem is the humble verb, never a compound's part.
+    {"itasu after a verb's stem stands apart", {K::Any, u"動詞", {}, u"連用"},  {K::Any, u"動詞,自立", u"いたす|致す"}, Spacing::Blank},
     {"a compound verb stays joined",          {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"動詞,自立"},           Spacing::Join},
     {"a compound adjective stays joined",     {K::Any, u"動詞", {}, u"連用"},   {K::Any, u"形容詞,自立"},         Spacing::Join},
     // おおさかし　きたく: after 市, 区 or 県 a place name begins a word, however short.
