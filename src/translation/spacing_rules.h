@@ -133,9 +133,9 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Join},
     // Prefixes, suffixes, particles and auxiliaries attach.
     // お/ご, the native prefixes and the kanji ones that fuse with any word
-    // (さいほーそー, さいじゅーよー, ふかのー, ひこーしき, だいきぼ) attach, however long the word.
+    // (さいほーそー, さいじゅーよー, ふかのー, ひこーしき, ごさどー, だいきぼ) attach, however long the word.
     {"the prefixes o and go attach",          {K::Any, u"接頭詞", u"お|ご|御"},  {},                              Spacing::Join},
-    {"fusing prefixes attach",                {K::Any, u"接頭詞", u"再|最|不|非|無|未|大|小|薄ら|相"}, {},           Spacing::Join},
+    {"fusing prefixes attach",                {K::Any, u"接頭詞", u"再|最|不|非|無|未|誤|大|小|薄ら|相"}, {},           Spacing::Join},
     {"a kanji prefix before a long word",     {K::Any, u"接頭詞"},             {},                              Spacing::Prefix},
     {"a word of degree before what it ranks", {K::Any, u"名詞,副詞可能", kDegreeWords}, {K::Any, u"名詞"},     Spacing::Blank},
     // おいしゃさん, せんせいさま, あなたさま: after a common noun or a pronoun a title is a suffix.

@@ -556,6 +556,8 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
          u"げんせんの　せんおんを　はかる"},
         {"a word the analyser cuts after its first two kanji", u"審判の誤判定だ",
          u"しんぱんの　ごはんていだ"},
+        {"the prefix of error, not the verb's stem", u"誤作動と誤変換", u"ごさどーと　ごへんかん"},
+        {"the verb of that kanji stays", u"誤って消す", u"あやまって　けす"},
         {"a greeting the system dictionary holds whole", u"今後ともよろしくお願いします。",
          u"こんごとも　よろしく　おねがい　します。"},
         {"a request the system dictionary holds whole", u"階段をご利用ください",
