@@ -554,7 +554,7 @@ TEST(Translator, ReadsWordsByTheUserDictionary) {
         {"garbled text, not a suffix and a verb", u"文字化けしている", u"もじばけ　して　いる"},
         {"a word the analyser takes for a name", u"源泉の泉温を測る",
          u"げんせんの　せんおんを　はかる"},
-        {"a word the analyser cuts after its first two kanji", u"審判の誤判定だ",
+        {"the prefix of error before a noun, not a word of its first two kanji", u"審判の誤判定だ",
          u"しんぱんの　ごはんていだ"},
         {"the prefix of error, not the verb's stem", u"誤作動と誤変換", u"ごさどーと　ごへんかん"},
         {"the verb of that kanji stays", u"誤って消す", u"あやまって　けす"},
