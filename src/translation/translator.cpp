@@ -1676,6 +1676,31 @@ void marketIchi(std::vector<Word>& words) {
     }
 }
 
+// 何時 before も, でも, までも, とは and とも is いつ, when (いつも, いつまでも,
+// いつとわ　なしに); the hour it asks for takes other particles (なんじに,
+// なんじですか). The analyser gives it as a numeral and its counter.
+void itsuBeforeParticles(std::vector<Word>& words) {
+    auto particle = [&](size_t k, std::u16string_view bases) {
+        return k < words.size() && startsWith(words[k].pos, u"助詞") && oneOf(bases, words[k].base);
+    };
+    for (size_t k = 0; k + 2 < words.size(); ++k) {
+        const Word& what = words[k];
+        const Word& hour = words[k + 1];
+        if (what.kind != WordKind::Kana || what.base != u"何" || what.text != u"なん" ||
+            hour.base != u"時" || hour.text != u"じ" || !startsWith(hour.pos, u"名詞,接尾,助数詞"))
+            continue;
+        const bool when = particle(k + 2, u"も|でも") ||
+                          (particle(k + 2, u"まで") && particle(k + 3, u"も")) ||
+                          (particle(k + 2, u"と") && particle(k + 3, u"は|も"));
+        if (!when) continue;
+        words[k].text = u"いつ";
+        words[k].base = u"何時";
+        words[k].pos = u"名詞,代名詞,一般,*";
+        words[k].morae = 2;
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    }
+}
+
 // 市役所 and 区役所 after a place name: the city's or ward's office, the unit
 // on the name as everywhere (よこはまし　やくしょ, as ふちゅーまち　やくば);
 // alone they stay one word (しやくしょ).
@@ -2207,6 +2232,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     marketIchi(words);
     familyKe(words);
     cityOffice(words);
+    itsuBeforeParticles(words);
     particleShite(words);
     verbNaru(words);
     spellUOnbin(words);

@@ -890,6 +890,29 @@ TEST(TranslationRules, FamilyAfterASurname) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"写真家")), "しゃしんか");
 }
 
+// 何時 before も, でも, までも, とは, とも is いつ; the hour before other particles.
+TEST(TranslationRules, ItsuBeforeParticles) {
+    FakeAnalyser analyser({
+        {u"何", u"名詞,数,*,*", u"ナン"},
+        {u"時", u"名詞,接尾,助数詞,*", u"ジ"},
+        {u"も", u"助詞,係助詞,*,*", u"モ"},
+        {u"でも", u"助詞,副助詞,*,*", u"デモ"},
+        {u"まで", u"助詞,副助詞,*,*", u"マデ"},
+        {u"と", u"助詞,格助詞,引用,*", u"ト"},
+        {u"は", u"助詞,係助詞,*,*", u"ハ", u"ワ"},
+        {u"に", u"助詞,格助詞,一般,*", u"ニ"},
+    });
+    const std::pair<std::u16string_view, const char*> rows[] = {
+        {u"何時も", "いつも"},           {u"何時でも", "いつでも"}, {u"何時までも", "いつまでも"},
+        {u"何時とは", "いつとわ"},       {u"何時とも", "いつとも"}, {u"何時に", "なんじに"},
+        {u"何時までに", "なんじまでに"}, {u"何時と", "なんじと"},
+    };
+    for (const auto& [text, kana] : rows) {
+        SCOPED_TRACE(text::toUtf8(text));
+        EXPECT_EQ(text::toUtf8(translateLine(analyser, text)), kana);
+    }
+}
+
 // The city's office after a place name: the unit on the name, the office
 // apart; alone or after a common word it stays one word.
 TEST(TranslationRules, CityOfficeAfterAPlaceName) {
@@ -897,7 +920,8 @@ TEST(TranslationRules, CityOfficeAfterAPlaceName) {
         {u"高崎", u"名詞,固有名詞,地域,一般", u"タカサキ"},
         {u"市役所", u"名詞,一般,*,*", u"シヤクショ"},
         {u"区役所", u"名詞,一般,*,*", u"クヤクショ"},
-        {u"新しい", u"形容詞,自立,*,*", u"アタラシイ", u"アタラシイ", u"新しい", u"形容詞・イ段,基本形"},
+        {u"新しい", u"形容詞,自立,*,*", u"アタラシイ", u"アタラシイ", u"新しい",
+         u"形容詞・イ段,基本形"},
     });
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎市役所")), "たかさきし　やくしょ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎区役所")), "たかさきく　やくしょ");
