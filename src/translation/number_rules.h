@@ -133,16 +133,22 @@ struct RelativeToCount {
 };
 inline constexpr RelativeToCount kRelativesToCounts[] = {{u"上", u"うえ"}, {u"下", u"した"}};
 
-// Words of numerals in kana that before these words are an hour of the
-// clock again, which braille writes in digits (一時から → １じから,
-// 一時過ぎ → １じすぎ; 一時中断 stays いちじ).
-struct HourWord {
+// Nouns of time and place after a count that are words of their own, as
+// the count is (５ふん　まえ, ３きろ　さき), unlike a suffix (３ねんご).
+inline constexpr std::u16string_view kApartAfterCounts = u"前|先";
+
+// Words of numerals the dictionary gives whole and braille writes in kana
+// (一時 for a while, 十分 enough) that before these words count again: an
+// hour or minutes in digits (一時から → １じから, 十分前 → １０ふん　まえ;
+// 一時中断 and 十分な stay いちじ, じゅーぶん).
+struct CountingBefore {
     std::u16string_view word;
     std::u16string_view written;
     std::u16string_view followers;  // "から|まで": the base forms after it
 };
-inline constexpr HourWord kHourWords[] = {
+inline constexpr CountingBefore kCountingBefore[] = {
     {u"一時", u"１じ", u"から|まで|過ぎ|すぎ"},
+    {u"十分", u"１０ふん", u"前|後|以内|ほど|程|程度|足らず"},
 };
 
 // The weather a forecast says comes for a time: 一時 before it is

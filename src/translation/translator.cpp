@@ -1836,12 +1836,12 @@ void smallVowelsAfterWords(std::vector<Word>& words) {
     }
 }
 
-// 一時 before から, まで, 過ぎ: the hour (see kHourWords).
-void hoursOfTheClock(std::vector<Word>& words) {
+// 一時 before から, 十分 before 前: the hour, the minutes (see kCountingBefore).
+void countingAgain(std::vector<Word>& words) {
     for (size_t k = 0; k + 1 < words.size(); ++k) {
         Word& w = words[k];
         if (w.kind != WordKind::Kana) continue;
-        for (const HourWord& row : kHourWords) {
+        for (const CountingBefore& row : kCountingBefore) {
             if (w.base != row.word || !oneOf(row.followers, words[k + 1].base)) continue;
             w.kind = WordKind::Number;
             w.pos = u"名詞,数";
@@ -1851,7 +1851,8 @@ void hoursOfTheClock(std::vector<Word>& words) {
     }
 }
 
-// 上 and 下 after a count: above and below it (see kRelativesToCounts).
+// 上 and 下 after a count: above and below it (see kRelativesToCounts);
+// 前 and 先 after it apart (see kApartAfterCounts).
 void relativesToCounts(std::vector<Word>& words) {
     auto isCount = [&](size_t k) {
         const Word& w = words[k];
@@ -1860,16 +1861,18 @@ void relativesToCounts(std::vector<Word>& words) {
         if (w.uncounted) return true;
         // A counter after its number; ３まい, a word of both; ふたつ, a
         // native count of the dictionary (二つ).
-        return (startsWith(w.pos, u"名詞,接尾,助数詞") && k > 0 &&
-                words[k - 1].kind == WordKind::Number) ||
+        return (startsWith(w.pos, u"名詞") && k > 0 &&
+                (words[k - 1].kind == WordKind::Number ||
+                 startsWith(words[k - 1].pos, u"名詞,数"))) ||
                (w.text[0] >= u'０' && w.text[0] <= u'９') ||
                (w.base.size() >= 2 && isNumeral(std::u16string_view(w.base).substr(0, 1)) &&
                 w.base.back() == u'つ');
     };
     for (size_t k = 1; k < words.size(); ++k) {
         Word& w = words[k];
-        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞,接尾") || !isCount(k - 1))
-            continue;
+        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞") || !isCount(k - 1)) continue;
+        if (oneOf(kApartAfterCounts, w.base)) w.apart = true;
+        if (!startsWith(w.pos, u"名詞,接尾")) continue;
         for (const RelativeToCount& row : kRelativesToCounts) {
             if (w.base != row.suffix) continue;
             w.text = row.written;
@@ -2242,8 +2245,8 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     kkoNai(words);
     kanaAgainstDigits(words);
     countedPairs(words);
+    countingAgain(words);
     relativesToCounts(words);
-    hoursOfTheClock(words);
     return words;
 }
 
