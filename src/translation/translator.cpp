@@ -869,6 +869,43 @@ bool splitFirstOfAll(Analyser& analyser, const Piece& p, std::vector<Word>& word
     return true;
 }
 
+// An adverb the dictionary holds whole that is もう and an adverb after it
+// (もう少し, もう一度, もうすぐ): two adverbs, each a word of its own (もー
+// すこし), as where the analyser gives them apart (もー　ちょっと).
+bool splitMou(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
+    constexpr std::u16string_view kMou = u"もう";
+    const Morpheme& m = p.m;
+    if (!startsWith(m.pos, u"副詞") || !startsWith(m.surface, kMou) ||
+        m.surface.size() <= kMou.size() || !startsWith(m.reading, u"モウ") || m.userEntry ||
+        m.reading.find(u':') != std::u16string::npos)
+        return false;
+    // The rest is an adverb, or a count (一度: 一＋度), read as in the whole.
+    const std::u16string_view restSurface = std::u16string_view(m.surface).substr(kMou.size());
+    std::vector<Morpheme> parts;
+    analyser.analyse(restSurface, parts);
+    std::u16string restReading;
+    for (const Morpheme& part : parts) restReading += part.reading;
+    if (parts.empty() || !posIs(u"副詞|名詞,数", parts[0].pos) ||
+        u"モウ" + restReading != m.reading)
+        return false;
+    Morpheme rest = m;
+    rest.surface = restSurface;
+    rest.base = restSurface;
+    rest.reading = restReading;
+    rest.pronunciation = m.pronunciation.size() == m.reading.size()
+                             ? m.pronunciation.substr(kMou.size())
+                             : std::u16string();
+    Word mou = kanaWord(p, u"もー", kMou);
+    mou.base = kMou;
+    mou.pos = u"副詞,一般,*,*";
+    mou.conj = u"*,*";
+    words.push_back(std::move(mou));
+    std::u16string original = rest.surface;
+    morphemeWords(analyser, Piece{Piece::Kind::Morpheme, std::move(rest), std::move(original)},
+                  words);
+    return true;
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
 void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
@@ -907,7 +944,8 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         splitAtAnd(analyser, p, words) || splitAtMiddleDots(analyser, p, words) ||
         numberedHalves(analyser, p, words) || splitAtNo(analyser, p, words) ||
         splitVerbAndNoun(analyser, p, words) || splitFirstOfAll(analyser, p, words) ||
-        splitOldName(analyser, p, words) || reduplicatedHalves(p, words))
+        splitOldName(analyser, p, words) || reduplicatedHalves(p, words) ||
+        splitMou(analyser, p, words))
         return;
     // Kana as written keeps the vowels it spells where the dictionary's
     // reading has another vowel or ー (ごおごお read ゴウゴウ); its old kana

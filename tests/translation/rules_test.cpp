@@ -813,6 +813,23 @@ TEST(TranslationRules, AruAfterDeAndANounBeforeSuru) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"愛する")), "あいする");
 }
 
+// An adverb held whole that is もう and another adverb or a count is two
+// words; one that merely begins with もう stays whole.
+TEST(TranslationRules, MouBeforeAnAdverb) {
+    FakeAnalyser analyser({
+        {u"もう少し", u"副詞,助詞類接続,*,*", u"モウスコシ", u"モースコシ"},
+        {u"少し", u"副詞,助詞類接続,*,*", u"スコシ"},
+        {u"もう一度", u"副詞,一般,*,*", u"モウイチド", u"モーイチド"},
+        {u"一", u"名詞,数,*,*", u"イチ"},
+        {u"度", u"名詞,接尾,助数詞,*", u"ド"},
+        {u"もうろう", u"副詞,一般,*,*", u"モウロウ", u"モーロー"},
+        {u"ろう", u"助動詞,*,*,*", u"ロウ", u"ロー"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"もう少し")), "もー　すこし");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"もう一度")), "もー　１ど");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"もうろう")), "もーろー");
+}
+
 // 退ける after て is のける; elsewhere しりぞける.
 TEST(TranslationRules, NokeruAfterTe) {
     FakeAnalyser analyser({
