@@ -30,6 +30,13 @@ inline constexpr std::array<SpellingRule, 3> kSpellingRules{{
 }};
 // clang-format on
 
+// What falls from the sky: after it and が, も, は or の the analyser's 降り
+// of 降りる (おり) is 降る's (あめが　ふりました); frost and dew settle
+// (しもが　おりる) and stay.
+inline constexpr std::u16string_view kFallingWeather =
+    u"雨|雪|大雨|大雪|小雨|小雪|にわか雨|俄雨|雹|霰|みぞれ|初雪|粉雪|灰|火山灰";
+inline constexpr std::u16string_view kFallingParticles = u"が|も|は|の";
+
 // A country's one-kanji initial (米, 英) in a compound the dictionary reads
 // with the country's whole name (米大統領 アメリカダイトウリョウ, 英首相
 // イギリス:シュショウ): braille reads the kanji, as the initial standing

@@ -1429,6 +1429,21 @@ void verbNaru(std::vector<Word>& words) {
     }
 }
 
+// 降り after rain or snow and its particle (kFallingWeather).
+void fallingWeather(std::vector<Word>& words) {
+    for (size_t k = 2; k < words.size(); ++k) {
+        Word& w = words[k];
+        const Word& particle = words[k - 1];
+        const Word& noun = words[k - 2];
+        if (w.base != u"降りる" || w.text != u"おり" || !startsWith(particle.pos, u"助詞") ||
+            !oneOf(kFallingParticles, particle.base) || !startsWith(noun.pos, u"名詞") ||
+            !oneOf(kFallingWeather, noun.base))
+            continue;
+        w.text = u"ふり";
+        w.base = u"降る";
+    }
+}
+
 // Before an adjective's u-onbin the kana takes the long vowel: き → きゅー,
 // か → こー, く → くー; false where no rule fits.
 bool lengthenBeforeU(std::u16string& stem) {
@@ -2276,6 +2291,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     itsuBeforeParticles(words);
     particleShite(words);
     verbNaru(words);
+    fallingWeather(words);
     spellUOnbin(words);
     splitNakunaru(words);
     splitPhraseVerbs(words);
