@@ -1297,8 +1297,9 @@ size_t forATime(Analyser& analyser, const std::vector<Piece>& pieces, size_t i,
     size_t n = 0;
     if (morpheme(i) && pieces[i].m.surface == kForATime)
         n = 1;
-    else if (morpheme(i + 1) && pieces[i].m.surface + pieces[i + 1].m.surface == kForATime &&
-             isNumberPiece(pieces[i]))
+    else if (morpheme(i + 1) && isNumberPiece(pieces[i]) &&
+             kForATime.starts_with(pieces[i].m.surface) &&
+             kForATime.substr(pieces[i].m.surface.size()) == pieces[i + 1].m.surface)
         n = 2;
     if (n == 0 || !morpheme(i + n) || !oneOf(kWeatherWords, pieces[i + n].m.surface)) return 0;
     Word w = kanaWord(pieces[i], std::u16string(kForATimeWritten), kForATime);
