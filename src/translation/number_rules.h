@@ -133,6 +133,10 @@ struct RelativeToCount {
 };
 inline constexpr RelativeToCount kRelativesToCounts[] = {{u"上", u"うえ"}, {u"下", u"した"}};
 
+// Nouns that after a number count in a voiced reading of their own, which
+// the analyser gives only with some numbers whole (三拍子): ２びょーし, ４びょーし.
+inline constexpr RelativeToCount kVoicedAfterNumbers[] = {{u"拍子", u"びょーし"}};
+
 // Nouns of time and place after a count that are words of their own, as
 // the count is (５ふん　まえ, ３きろ　さき), unlike a suffix (３ねんご).
 inline constexpr std::u16string_view kApartAfterCounts = u"前|先";

@@ -1906,7 +1906,8 @@ void countingAgain(std::vector<Word>& words) {
 }
 
 // 上 and 下 after a count: above and below it (see kRelativesToCounts);
-// 前 and 先 after it apart (see kApartAfterCounts).
+// 前 and 先 after it apart (see kApartAfterCounts); 拍子 after a number
+// voiced (see kVoicedAfterNumbers).
 void relativesToCounts(std::vector<Word>& words) {
     auto isCount = [&](size_t k) {
         const Word& w = words[k];
@@ -1926,6 +1927,11 @@ void relativesToCounts(std::vector<Word>& words) {
         Word& w = words[k];
         if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞") || !isCount(k - 1)) continue;
         if (oneOf(kApartAfterCounts, w.base)) w.apart = true;
+        for (const RelativeToCount& row : kVoicedAfterNumbers)
+            if (w.base == row.suffix && words[k - 1].kind == WordKind::Number) {
+                w.text = row.written;
+                w.morae = moraCount(w.text);
+            }
         if (!startsWith(w.pos, u"名詞,接尾")) continue;
         for (const RelativeToCount& row : kRelativesToCounts) {
             if (w.base != row.suffix) continue;

@@ -75,6 +75,8 @@ TEST(Translator, OrdinarySentences) {
         {"ahead as well", u"三キロ先", u"３きろ　さき"},
         {"and after a count of some", u"数日前に", u"すーにち　まえに"},
         {"a suffix of time after a count attaches", u"三年後に", u"３ねんごに"},
+        {"beats after a number are voiced", u"二拍子の曲", u"２びょーしの　きょく"},
+        {"the word elsewhere is not", u"拍子抜けした", u"ひょーしぬけ　した"},
         {"a forecast's for a while, which the analyser took for an hour", u"曇り一時雪",
          u"くもり　いちじ　ゆき"},
         {"and where it gave it whole", u"午後は一時雨", u"ごごわ　いちじ　あめ"},
