@@ -42,6 +42,10 @@ constexpr std::u16string_view kUnaccented =
     u"...NnNnNn...OoOoOo..RrRrRrSsSsSsSsTtTt..UuUuUuUuUuUuWwYyYZzZzZz.";
 static_assert(kUnaccented.size() == 0x17F - 0xC0 + 1);
 
+// 𠮷 (U+20BB7), the 吉 of names, beyond the basic plane, which no word of
+// the dictionary holds.
+constexpr char16_t kTsuchiYoshi[] = {0xD842, 0xDFB7};
+
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u00A0' || c == u'\u200B' ||
            c == u'\u2002' || c == u'\u2003' || c == u'\u2009' || c == u'\uFEFF';
@@ -52,6 +56,21 @@ bool isOpaque(char16_t c) {
 }
 
 }  // namespace
+
+bool commonKanjiForms(std::u16string& text) {
+    // Variant forms of kanji that names keep (髙橋, 德川), each beside its
+    // common form, which reads the same.
+    constexpr std::u16string_view kVariants = u"髙﨑德邊濵逹瀨淸靑彥桒栁來寬增兒";
+    constexpr std::u16string_view kCommon = u"高崎徳辺浜達瀬清青彦桑柳来寛増児";
+    static_assert(kVariants.size() == kCommon.size());
+    bool changed = false;
+    for (char16_t& c : text)
+        if (const size_t v = kVariants.find(c); v != std::u16string_view::npos) {
+            c = kCommon[v];
+            changed = true;
+        }
+    return changed;
+}
 
 InputText normaliseLine(std::u16string_view line) {
     InputText in;
@@ -67,7 +86,10 @@ InputText normaliseLine(std::u16string_view line) {
         const char16_t c = line[i];
         const bool high = c >= 0xD800 && c <= 0xDBFF;
         const bool low = c >= 0xDC00 && c <= 0xDFFF;
-        if (high && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF) {
+        if (high && i + 1 < line.size() && c == kTsuchiYoshi[0] && line[i + 1] == kTsuchiYoshi[1]) {
+            put(u'吉', i, CharRole::Text);
+            ++i;
+        } else if (high && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF) {
             put(c, i, CharRole::Text);
             put(line[i + 1], i + 1, CharRole::Text);
             ++i;

@@ -2505,6 +2505,13 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line,
         const std::u16string_view run = std::u16string_view(in.text).substr(i, end - i);
         if (run.find_first_of(kIterationMarks) == std::u16string_view::npos) {
             analyser.analyse(run, morphemes);
+            // A variant kanji in a word the analyser cannot read: the run
+            // again with the common forms (髙橋 たかはし).
+            if (std::any_of(morphemes.begin(), morphemes.end(),
+                            [](const Morpheme& m) { return m.reading.empty(); })) {
+                if (std::u16string common(run); commonKanjiForms(common))
+                    analyser.analyse(common, morphemes);
+            }
             if (run.find_first_of(u"ぁぃぅぇぉァィゥェォ") != std::u16string_view::npos)
                 analyseDrawnOut(analyser, run, morphemes);
         } else {

@@ -1037,5 +1037,18 @@ TEST(TranslationInput, KeepsThePlaceOfEveryCharacter) {
                                                CharRole::Blank}));
 }
 
+// 𠮷, beyond the basic plane, is read as 吉, still in its own two units;
+// the other variant kanji of names the stage reads as their common forms
+// only where the analyser cannot read them.
+TEST(TranslationInput, ReadsVariantKanjiAsTheirCommonForms) {
+    const InputText in = normaliseLine(u"髙𠮷田");
+    EXPECT_EQ(text::toUtf8(in.text), text::toUtf8(u"髙吉田"));
+    EXPECT_EQ(in.origin, (std::vector<uint32_t>{0, 1, 3, 4}));
+    std::u16string text = u"髙橋と德川";
+    EXPECT_TRUE(commonKanjiForms(text));
+    EXPECT_EQ(text::toUtf8(text), text::toUtf8(u"高橋と徳川"));
+    EXPECT_FALSE(commonKanjiForms(text));
+}
+
 }  // namespace
 }  // namespace morisora::translation
