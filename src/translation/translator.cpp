@@ -1430,6 +1430,21 @@ void verbNaru(std::vector<Word>& words) {
     }
 }
 
+// ２しゅーかんぶん　もらう, にんずーぶん: 分 alone after a noun, which the
+// analyser may read as the old verb 分る's stem (わけ), is the portion.
+void portionAfterNoun(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        if (w.base != u"分る" || w.text != u"わけ" || !startsWith(words[k - 1].pos, u"名詞"))
+            continue;
+        w.text = u"ぶん";
+        w.base = u"分";
+        w.pos = u"名詞,接尾,一般,*";
+        w.conj = u"*,*";
+        w.morae = 2;
+    }
+}
+
 // 降り after rain or snow and its particle (kFallingWeather).
 void fallingWeather(std::vector<Word>& words) {
     for (size_t k = 2; k < words.size(); ++k) {
@@ -2299,6 +2314,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     particleShite(words);
     verbNaru(words);
     fallingWeather(words);
+    portionAfterNoun(words);
     spellUOnbin(words);
     splitNakunaru(words);
     splitPhraseVerbs(words);

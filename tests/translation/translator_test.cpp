@@ -140,6 +140,8 @@ TEST(Translator, DividesASentenceIntoUnits) {
         {"kudasai after a noun stands apart", u"お待ちください", u"おまち　ください"},
         {"shite after ni works as a particle", u"幸いにして", u"さいわいにして"},
         {"shite after an adjective's adverbial form", u"若くして死んだ", u"わかくして　しんだ"},
+        {"a portion after a count, not an old verb's stem", u"三週間分もらった",
+         u"３しゅーかんぶん　もらった"},
         {"snow falls, where the analyser read getting off", u"夜に雪が降りました",
          u"よるに　ゆきが　ふりました"},
         {"frost settles", u"霜が降りた朝", u"しもが　おりた　あさ"},
