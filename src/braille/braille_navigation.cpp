@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
@@ -44,13 +45,26 @@ int32_t topShowing(int32_t top, int32_t line) {
     return top;
 }
 
+// Shows the page from `top` through the bar, as the bar draws it. A bar
+// already there after a toggle, whose page shows other lines, draws nothing
+// of itself: the page is drawn from it here.
+void showPageFrom(frmTenji& window, int32_t top) {
+    top = std::clamp(top, 0, window.vsTenji->maximum());
+    if (window.vsTenji->value() != top) {
+        window.vsTenji->setValue(top);  // draws the page and updates the status
+    } else if (window.pageTop != top) {
+        gTopLine = top;
+        DrawBraillePage();
+    } else {
+        UpdateBrailleStatus(window);
+    }
+}
+
 void moveTo(frmTenji& window, int32_t cursor, int32_t top) {
     window.lineCursor = std::clamp(cursor, 0, lastLine());
-    top = std::clamp(topShowing(top, window.lineCursor), 0, window.vsTenji->maximum());
-    if (window.vsTenji->value() != top)
-        window.vsTenji->setValue(top);  // draws the page and updates the status
-    else
-        UpdateBrailleStatus(window);
+    window.cursorLeads = true;
+    showPageFrom(window, topShowing(top, window.lineCursor));
+    window.cursorLeads = false;
 }
 
 QString toQString(std::u16string_view s) {
@@ -75,7 +89,7 @@ void setLineNumbersShown(bool shown) {
         window->mnuLineNumbers->setChecked(shown);
         // Numbers of many digits take a wider page, drawn anew.
         if (!window->fitToLineNumbers()) return UpdateBrailleStatus(*window);
-        gTopLine = window->vsTenji->value();
+        gTopLine = window->pageTop;
         DrawBraillePage();
     }
 }
@@ -101,9 +115,10 @@ void setZoomScale(int scale) {
     settings().setValue(kZoomKey, scale);
     if (frmTenji* window = BrailleWindow()) {
         window->fitToZoom();
-        // The same page again, from the bar's position as the bar draws it.
-        gTopLine = window->vsTenji->value();
+        // The same page again, its lines from where they begin.
+        gTopLine = window->pageTop;
         DrawBraillePage();
+        window->showLineStarts();
     }
 }
 
@@ -127,7 +142,8 @@ QSize zoomedPageSize(int scale, int cells, int numberMargin) {
 }
 
 void MoveInDocument(frmTenji& window, Move move) {
-    const int32_t cursor = window.lineCursor, top = window.vsTenji->value();
+    // From the page shown, which after a toggle is not the bar's.
+    const int32_t cursor = window.lineCursor, top = window.pageTop;
     switch (move) {
         case Move::LineUp:
             return moveTo(window, cursor - 1, top);
@@ -145,8 +161,8 @@ void MoveInDocument(frmTenji& window, Move move) {
 }
 
 void ScrollLines(frmTenji& window, int lines) {
-    // The bar clamps; the cursor then stays on the page it shows.
-    window.vsTenji->setValue(window.vsTenji->value() + lines);
+    // From the page shown; the cursor then stays on the page.
+    showPageFrom(window, window.pageTop + lines);
 }
 
 QString statusText(int32_t cursorLine, int32_t lineCount, int32_t linesPerPage) {
@@ -180,17 +196,31 @@ QString lineForReading(const frmTenji& window, int32_t line) {
 }
 
 void UpdateBrailleStatus(frmTenji& window) {
-    const int32_t top = window.vsTenji->value();
-    window.lineCursor =
-        std::clamp(window.lineCursor, top, std::max(top, std::min(top + kPage - 1, lastLine())));
-    window.lineCursor = std::clamp(window.lineCursor, 0, lastLine());
-    const QString status = statusText(window.lineCursor, gBrailleLineCount, gLinesPerPage);
-    window.lblStatus->setText(status);
-
+    const int32_t top = window.pageTop;
     // The pitch of the lines as drawn: twice the height of a cell picture.
     const int cell =
         window.imgTenji.isNull() ? tools::kCellHeight * zoomScale() : window.imgTenji.height();
     const int pitch = 2 * cell;
+    // The frame's edges lie in the gaps above and below the line, `pad` clear
+    // of its cells.
+    const int pad = std::max(2, cell / 5);
+    const int edge = PictureBox::kFrameWidth;
+    QScrollBar* upDown = window.scrTenji->verticalScrollBar();
+    const int view = window.scrTenji->viewport()->height();
+    const bool tall = window.picTenji->height() > view;
+    int rows = kPage;
+    if (tall && window.pageLeads) {
+        // The bar chose the top line: it comes into view, with the lines
+        // whose frame fits below it.
+        upDown->setValue(0);
+        rows = std::clamp((view - cell - pad - edge) / pitch + 1, 1, kPage);
+    }
+    window.lineCursor =
+        std::clamp(window.lineCursor, top, std::max(top, std::min(top + rows - 1, lastLine())));
+    window.lineCursor = std::clamp(window.lineCursor, 0, lastLine());
+    const QString status = statusText(window.lineCursor, gBrailleLineCount, gLinesPerPage);
+    window.lblStatus->setText(status);
+
     std::vector<int> pageEnds;
     for (int i = 0; i < kPage; ++i) {
         const int32_t line = top + i;
@@ -199,11 +229,8 @@ void UpdateBrailleStatus(frmTenji& window) {
     }
     QRect cursor;
     if (gBrailleLineCount > 0 && window.lineCursor >= top && window.lineCursor < top + kPage) {
-        // The frame's edges lie in the gaps above and below the line, `pad`
-        // clear of its cells; above the page's first line there is no gap, and
-        // that edge falls outside the box.
-        const int pad = std::max(2, cell / 5);
-        const int edge = PictureBox::kFrameWidth;
+        // Above the page's first line there is no gap: that edge falls
+        // outside the box.
         const int y = (window.lineCursor - top) * pitch - pad - edge;
         cursor = QRect(0, y, window.picTenji->width(), cell + 2 * (pad + edge));
     }
@@ -219,11 +246,9 @@ void UpdateBrailleStatus(frmTenji& window) {
     }
     window.picTenji->setMarks(std::move(pageEnds), cursor, std::move(numbers));
     // A page taller than the frame allows follows the cursor up and down.
-    if (!cursor.isNull() && window.picTenji->height() > window.scrTenji->viewport()->height()) {
-        auto* bar = window.scrTenji->verticalScrollBar();
-        const int view = window.scrTenji->viewport()->height();
-        if (cursor.top() < bar->value()) bar->setValue(cursor.top());
-        if (cursor.bottom() > bar->value() + view) bar->setValue(cursor.bottom() - view + 1);
+    if (!cursor.isNull() && tall) {
+        if (cursor.top() < upDown->value()) upDown->setValue(cursor.top());
+        if (cursor.bottom() > upDown->value() + view) upDown->setValue(cursor.bottom() - view + 1);
     }
 
     const QString name = QStringLiteral("点字ページ　") + status;

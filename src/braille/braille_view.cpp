@@ -46,6 +46,7 @@ QString missingPictureMessage(const frmTenji& window, const std::filesystem::pat
 
 void drawView(frmTenji& window, const std::filesystem::path& imageSet, int32_t startColumn,
               layout::Direction direction) {
+    window.pageTop = gTopLine;
     window.picTenji->cls();
     bool drawn = false;
     {
@@ -98,6 +99,9 @@ void DrawPrintView() {
 void ToggleBrailleView() {
     frmTenji* window = BrailleWindow();
     if (!window) return;
+    // The cursor keeps its row: the frame stays where it was, over the line
+    // the new page shows there.
+    window->lineCursor -= window->pageTop;
     gTopLine = 0;
     if (gCheckView) {
         window->picTenji->setBackColor(Qt::white);
@@ -112,6 +116,7 @@ void ToggleBrailleView() {
         window->mnuReverse->setText(kToPrintViewCaption);
         window->mnuPrint->setVisible(false);
     }
+    window->showLineStarts();
 }
 
 }  // namespace morisora::braille

@@ -45,9 +45,11 @@ void frmTenji::buildControls() {
     scrTenji = new QScrollArea(client_);
     scrTenji->setObjectName(QStringLiteral("scrTenji"));
     scrTenji->setFrameShape(QFrame::NoFrame);
-    // Lines move by the bar at the right; this one only shows a page taller
-    // than a small frame leaves room for.
-    scrTenji->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Lines move by the bar at the right. A page taller than a small frame
+    // leaves room for shows the line the bar chose at the top, or the line
+    // the keys moved the cursor to: a second vertical bar beside the first,
+    // moving pixels, would reach no line the first does not.
+    scrTenji->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrTenji->setFocusPolicy(Qt::NoFocus);
     braille::installBraillePageAccessibility();
     picTenji = new braille::PictureBox;
@@ -247,6 +249,9 @@ void frmTenji::Form_Resize() {
 // The bar against the right edge, the status line along the bottom, the page
 // in the rest: as large as the zoom needs, scrolled sideways when wider.
 void frmTenji::layoutPage() {
+    // The print view's lines begin at the right: that edge stays in view.
+    QScrollBar* sideways = scrTenji->horizontalScrollBar();
+    const int fromRight = sideways->maximum() - sideways->value();
     const QSize client = client_->size();
     const int bar = platform::pixelsFromTwipsX(layout::kScrollBarWidth);
     const int status = lblStatus->sizeHint().height();
@@ -263,13 +268,17 @@ void frmTenji::layoutPage() {
     // need more room than they have always had.
     const bool sized = scale > 1 || margin > braille::kLineNumberMargin;
     const bool wide = sized && needed.width() > shown.width();
-    const int hbar = wide ? scrTenji->horizontalScrollBar()->sizeHint().height() : 0;
+    const int hbar = wide ? sideways->sizeHint().height() : 0;
     const int room = std::max(0, shown.height() - hbar);
     const bool tall = scale > 1 && needed.height() > room;
-    const int vbar = tall ? scrTenji->verticalScrollBar()->sizeHint().width() : 0;
-    QSize page(std::max(shown.width() - vbar, sized ? needed.width() : 0),
-               tall ? needed.height() : room);
+    QSize page(std::max(shown.width(), sized ? needed.width() : 0), tall ? needed.height() : room);
     if (picTenji->size() != page) picTenji->resize(page);
+    if (!gCheckView) sideways->setValue(sideways->maximum() - fromRight);
+}
+
+void frmTenji::showLineStarts() {
+    QScrollBar* sideways = scrTenji->horizontalScrollBar();
+    sideways->setValue(gCheckView ? sideways->minimum() : sideways->maximum());
 }
 
 void frmTenji::fitToZoom() {
@@ -307,7 +316,9 @@ bool frmTenji::fitToLineNumbers() {
 void frmTenji::vsTenji_Change() {
     picTenji->cls();
     gTopLine = vsTenji->value();
+    pageLeads = !cursorLeads;
     braille::DrawBraillePage();
+    pageLeads = false;
 }
 
 void frmTenji::cmdUp_Click() {}

@@ -75,6 +75,16 @@ class frmTenji : public platform::MdiChild {
     // The braille line under the line cursor (0-based), and what the page
     // last told a screen reader of it.
     int32_t lineCursor = 0;
+    // The first line of the page as last drawn. The bar's position only
+    // until a toggle, which shows line 0 and leaves the bar where it is: the
+    // line numbers, the cursor and the status describe the lines shown.
+    int32_t pageTop = 0;
+    // Who leads when a page taller than the window is moved. A key moves the
+    // cursor and the view follows it; the bar and the wheel choose the page's
+    // top line, which then comes into view, and the cursor keeps to the lines
+    // in view.
+    bool cursorLeads = false;
+    bool pageLeads = false;
     QString readingShown;
 
     // The window's size for the zoom and the line numbers: its tiled size at
@@ -84,6 +94,9 @@ class frmTenji : public platform::MdiChild {
     // when the numbers need another margin than the page was laid out with.
     // True when the page's width changed, so it is to be drawn anew.
     bool fitToLineNumbers();
+    // Scrolls the page sideways to where its lines begin: the left in the
+    // check view, the right in the mirrored print view.
+    void showLineStarts();
     QMenu* mnuHelp;
     QAction* mnuVar;
 

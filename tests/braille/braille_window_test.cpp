@@ -2,6 +2,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QWheelEvent>
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -362,6 +364,94 @@ TEST_F(BrailleWindowTest, TheWheelScrollsThePageAndTheCursorStaysOnIt) {
     EXPECT_EQ(t->lineCursor, 2);
 }
 
+// After a toggle the page shows lines 0 to 5 while the bar stays: what the
+// page tells of its lines, and where the keys and the wheel move from, is
+// the page shown, never the bar's position.
+TEST_F(BrailleWindowTest, AfterAToggleTheKeysTheNumbersAndTheStatusFollowThePageShown) {
+    convert(numberedLines(20));
+    frmTenji* t = tenji();
+    braille::setLineNumbersShown(true);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(t->picTenji);
+    ASSERT_NE(access, nullptr);
+    const auto end = [](frmTenji* w) {
+        QTest::keyClick(w->picTenji, Qt::Key_End, Qt::ControlModifier);
+    };
+    const auto press = [](Qt::Key key) {
+        return [key](frmTenji* w) { QTest::keyClick(w->picTenji, key); };
+    };
+    const auto wheelDown = [](frmTenji* w) {
+        const QPoint at(20, 20);
+        QWheelEvent down(at, w->picTenji->mapToGlobal(at), {}, {0, -240}, Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->picTenji, &down);
+    };
+    const struct {
+        const char* name;
+        int32_t barBefore, rowBefore;  // the page before the toggle, the cursor's row on it
+        std::function<void(frmTenji*)> then;
+        int32_t top, cursor, bar;  // after
+    } cases[] = {
+        {"the toggle alone keeps the cursor's row", 14, 5, nullptr, 0, 5, 14},
+        {"Ctrl+End with the bar already at the last page", 14, 5, end, 14, 19, 14},
+        {"Ctrl+End with the bar at the very end", 20, 0, end, 14, 19, 14},
+        {"Ctrl+Home", 14, 5,
+         [](frmTenji* w) { QTest::keyClick(w->picTenji, Qt::Key_Home, Qt::ControlModifier); }, 0, 0,
+         0},
+        {"Down stays on the page shown", 8, 2, press(Qt::Key_Down), 0, 3, 0},
+        {"Up stays on the page shown", 8, 2, press(Qt::Key_Up), 0, 1, 0},
+        {"Down past the page shown", 8, 5, press(Qt::Key_Down), 1, 6, 1},
+        {"PageDown from the page shown", 8, 2, press(Qt::Key_PageDown), 6, 8, 6},
+        {"the wheel from the page shown", 8, 2, wheelDown, 2, 2, 2},
+    };
+    for (const auto& c : cases) {
+        for (const bool toPrintView : {true, false}) {
+            const std::string where =
+                std::string(c.name) + (toPrintView ? ", to the print view" : ", to the check view");
+            // The view the toggle leaves, at the page and the row asked for.
+            if (mdlEdit::gCheckView != toPrintView) t->mnuReverse->trigger();
+            QTest::keyClick(t->picTenji, Qt::Key_Home, Qt::ControlModifier);
+            if (c.barBefore == 20) {
+                t->vsTenji->setValue(20);
+            } else {
+                for (int i = 0; i < c.barBefore + c.rowBefore; ++i)
+                    QTest::keyClick(t->picTenji, Qt::Key_Down);
+                t->vsTenji->setValue(c.barBefore);
+            }
+            ASSERT_EQ(t->vsTenji->value(), c.barBefore) << where;
+            QTest::keyClick(t->picTenji, Qt::Key_R, Qt::ControlModifier);
+            ASSERT_EQ(mdlEdit::gCheckView, !toPrintView) << where;
+            if (c.then) c.then(t);
+
+            const bool check = mdlEdit::gCheckView;
+            const auto shown = linesShown(page(), check);
+            ASSERT_FALSE(shown.empty()) << where;
+            EXPECT_EQ(shown.front(), c.top) << where;
+            EXPECT_EQ(t->vsTenji->value(), c.bar) << where;
+            EXPECT_EQ(t->lineCursor, c.cursor) << where;
+            const auto& numbers = t->picTenji->lineNumbers();
+            ASSERT_EQ(numbers.size(), shown.size()) << where;
+            for (size_t i = 0; i < numbers.size(); ++i)
+                EXPECT_EQ(numbers[i].text.toStdString(), std::to_string(shown[i] + 1))
+                    << where << ", row " << i;
+            // The frame around the cursor's row, and the cells of that row are the
+            // cursor's line.
+            const int row = c.cursor - c.top;
+            const QRect frame = t->picTenji->cursorMark();
+            EXPECT_TRUE(frame.contains(QPoint(frame.center().x(), rowTop(row) + kPicHeight / 2)))
+                << where;
+            EXPECT_EQ(shown[size_t(row)], c.cursor) << where;
+            const QString status = braille::statusText(c.cursor, 20, mdlEdit::gLinesPerPage);
+            EXPECT_EQ(t->lblStatus->text().toStdString(), status.toStdString()) << where;
+            EXPECT_EQ(access->text(QAccessible::Name).toStdString(),
+                      (QStringLiteral("点字ページ　") + status).toStdString())
+                << where;
+            EXPECT_EQ(access->textInterface()->text(0, -1).toStdString(),
+                      braille::lineForReading(*t, c.cursor).toStdString())
+                << where;
+        }
+    }
+}
+
 TEST_F(BrailleWindowTest, ThinMarksWhereTheFormatsPagesEnd) {
     mdlEdit::gLinesPerPage = 4;
     convert(numberedLines(12));
@@ -552,6 +642,132 @@ TEST_F(BrailleWindowTest, AtEveryZoomThePrintViewsFirstAndLastCellsAreWhollyOnTh
         while (x < image.width() && image.pixelColor(x, y) == printColour(u'あ')) ++x;
         EXPECT_GT(left, 0) << "zoom " << scale;
         EXPECT_EQ(x - left, scale * kPicWidth) << "zoom " << scale;
+    }
+}
+
+// The columns of the page the window shows, in the page's pixels.
+std::pair<int, int> columnsInView(const frmTenji& t) {
+    const int from = t.scrTenji->horizontalScrollBar()->value();
+    return {from, from + t.scrTenji->viewport()->width()};
+}
+
+// The leftmost and rightmost pixels of cells on the page's row `y`.
+std::pair<int, int> cellsAcross(const QImage& image, int y, const QColor& ground) {
+    int left = image.width(), right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) != ground) left = std::min(left, x), right = std::max(right, x);
+    return {left, right};
+}
+
+TEST_F(BrailleWindowTest, AZoomedPageWiderThanTheWindowShowsWhereItsLinesBegin) {
+    // A full line and a short one, whose cells lie only at the line's start.
+    convert(QString(32, u'あ') + QStringLiteral("\r\nいう"));
+    frmTenji* t = tenji();
+    const int tiled = t->width();
+    bool wide = false;
+    for (int scale = 2; scale <= 4; ++scale) {
+        for (const bool narrow : {false, true}) {
+            const std::string where =
+                "zoom " + std::to_string(scale) + (narrow ? ", narrowed" : ", as sized");
+            braille::setZoomScale(scale);
+            if (narrow) t->setFixedWidth(platform::pixelsFromTwipsX(7335));
+            ASSERT_TRUE(mdlEdit::gCheckView) << where;
+            // The check view from the left, where its lines begin.
+            EXPECT_EQ(t->scrTenji->horizontalScrollBar()->value(), 0) << where;
+            // The print view, and a zoom or a resize in it: from the right.
+            for (const int step : {0, 1, 2}) {
+                if (step == 0) t->mnuReverse->trigger();
+                if (step == 1 && scale < 4) braille::setZoomScale(scale + 1);
+                if (step == 1 && scale == 4) braille::setZoomScale(scale - 1);
+                if (step == 2) t->setFixedWidth(t->width() - 60);
+                const auto [from, to] = columnsInView(*t);
+                wide = wide || from > 0;
+                // Where each line begins, the rightmost cell, is in view, and
+                // the whole of the short line.
+                const int zoom = braille::zoomScale();
+                const QImage image = page();
+                for (const int row : {0, 1}) {
+                    const int y = (2 * row + 1) * kPicHeight * zoom - kPicHeight * zoom / 2;
+                    const auto [left, right] = cellsAcross(image, y, QColor(Qt::white));
+                    const std::string at =
+                        where + ", step " + std::to_string(step) + ", line " + std::to_string(row);
+                    ASSERT_GE(right, 0) << at;
+                    EXPECT_GE(right, from) << at;
+                    EXPECT_LT(right, to) << at;
+                    if (row == 1) {
+                        EXPECT_GE(left, from) << at;
+                    }
+                }
+                braille::setZoomScale(scale);
+            }
+            // Back to the check view: from the left again.
+            t->mnuReverse->trigger();
+            EXPECT_EQ(t->scrTenji->horizontalScrollBar()->value(), 0) << where;
+            t->setFixedWidth(tiled);
+        }
+    }
+    // The page was wider than the window at least once: the case this is about.
+    EXPECT_TRUE(wide);
+}
+
+TEST_F(BrailleWindowTest, APageTallerThanTheWindowHasOneVerticalBarAndEveryLineComesIntoView) {
+    // The installed pictures, the size the page is laid out for.
+    QString error;
+    ASSERT_TRUE(tools::writeCellImageSets(QString::fromStdString(program.path().string()), &error))
+        << error.toStdString();
+    convert(numberedLines(20));
+    frmTenji* t = tenji();
+    braille::setZoomScale(4);
+    // As low as the window's design: six lines at four times do not fit.
+    t->setFixedHeight(platform::pixelsFromTwipsY(5055));
+    const int cell = 4 * tools::kCellHeight, pitch = 2 * cell;
+    QWidget* view = t->scrTenji->viewport();
+    ASSERT_GT(t->picTenji->height(), view->height());
+    ASSERT_GE(view->height(), cell);
+    for (const bool checkView : {true, false}) {
+        const std::string where = checkView ? "check view" : "print view";
+        // The line bar alone; the page is not narrowed for another.
+        std::vector<QScrollBar*> vertical;
+        for (QScrollBar* bar : t->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical && bar->isVisibleTo(t)) vertical.push_back(bar);
+        EXPECT_EQ(vertical, std::vector<QScrollBar*>{t->vsTenji}) << where;
+        EXPECT_GE(t->picTenji->width(), view->width()) << where;
+
+        // The lines the window shows whole at the bar's position.
+        const auto inView = [&] {
+            std::vector<int> lines;
+            const int from = t->scrTenji->verticalScrollBar()->value();
+            for (int row = 0; row < 6; ++row)
+                if (row * pitch >= from && row * pitch + cell <= from + view->height())
+                    lines.push_back(t->pageTop + row);
+            return lines;
+        };
+        // With the keys: the line under the cursor, on every row of the page.
+        QTest::keyClick(t->picTenji, Qt::Key_Home, Qt::ControlModifier);
+        for (int line = 0; line < 6; ++line) {
+            if (line > 0) QTest::keyClick(t->picTenji, Qt::Key_Down);
+            ASSERT_EQ(t->pageTop, 0) << where;
+            const auto lines = inView();
+            EXPECT_EQ(std::ranges::count(lines, line), 1) << where << ", line " << line;
+        }
+        // With the mouse on the bar alone, down and up again: the line it
+        // chooses comes into view, whatever the keys scrolled to before.
+        for (const auto step :
+             {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub}) {
+            for (int i = 0; i < 20; ++i) {
+                t->vsTenji->triggerAction(step);
+                const int top = t->vsTenji->value();
+                ASSERT_EQ(t->pageTop, top) << where;
+                const auto lines = inView();
+                if (top < 20) {
+                    EXPECT_EQ(std::ranges::count(lines, top), 1) << where << ", the bar at " << top;
+                    // The cursor stays where it can be seen.
+                    EXPECT_EQ(std::ranges::count(lines, t->lineCursor), 1)
+                        << where << ", the bar at " << top;
+                }
+            }
+        }
+        t->mnuReverse->trigger();
     }
 }
 
