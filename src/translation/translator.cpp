@@ -1445,6 +1445,23 @@ void portionAfterNoun(std::vector<Word>& words) {
     }
 }
 
+// In an address 一番 is the block's number, in digits as ２ばん is: after
+// a number of 丁目 or before one of 号 (３ちょーめ　１ばん　１ごー), not
+// the word いちばん.
+void blockNumberOne(std::vector<Word>& words) {
+    for (size_t k = 0; k < words.size(); ++k) {
+        Word& w = words[k];
+        if (w.base != u"一番" || w.text != u"いちばん") continue;
+        const bool afterBlock = k > 0 && words[k - 1].text.ends_with(u"ちょーめ");
+        const bool beforeNumber = k + 2 < words.size() && words[k + 1].kind == WordKind::Number &&
+                                  words[k + 2].base == u"号";
+        if (!afterBlock && !beforeNumber) continue;
+        w.text = u"１ばん";
+        w.pos = u"名詞,数";
+        w.morae = moraCount(w.text);
+    }
+}
+
 // 降り after rain or snow and its particle (kFallingWeather).
 void fallingWeather(std::vector<Word>& words) {
     for (size_t k = 2; k < words.size(); ++k) {
@@ -2315,6 +2332,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     verbNaru(words);
     fallingWeather(words);
     portionAfterNoun(words);
+    blockNumberOne(words);
     spellUOnbin(words);
     splitNakunaru(words);
     splitPhraseVerbs(words);
