@@ -1595,6 +1595,55 @@ void splitPhraseVerbs(std::vector<Word>& words) {
     words = std::move(split);
 }
 
+// 軌を一に: an idiom the dictionary holds as one noun with the particle を
+// inside. を always ends its phrase, so the idiom is the noun, を and the
+// rest, a word of its own (きを　いつに　する).
+void splitAtWo(std::vector<Word>& words) {
+    auto woAt = [](const Word& w) -> size_t {
+        if (w.kind != WordKind::Kana || !w.inKanji || !startsWith(w.pos, u"名詞")) return 0;
+        const size_t inBase = w.base.find(u'を');
+        if (inBase == std::u16string::npos || inBase == 0 || inBase + 1 >= w.base.size()) return 0;
+        const size_t inText = w.text.find(u'を');
+        return inText == std::u16string::npos || inText == 0 || inText + 1 >= w.text.size()
+                   ? 0
+                   : inText;
+    };
+    if (std::none_of(words.begin(), words.end(), woAt)) return;
+    std::vector<Word> split;
+    split.reserve(words.size() + 4);
+    for (Word& w : words) {
+        const size_t at = woAt(w);
+        if (at == 0) {
+            split.push_back(std::move(w));
+            continue;
+        }
+        Word noun = w;
+        noun.text = w.text.substr(0, at);
+        noun.base = w.base.substr(0, w.base.find(u'を'));
+        noun.pos = u"名詞,一般,*,*";
+        noun.conj = u"*,*";
+        noun.morae = moraCount(noun.text);
+        noun.sinoPart = false;
+        Word wo = w;
+        wo.text = u"を";
+        wo.base = u"を";
+        wo.pos = u"助詞,格助詞,一般,*";
+        wo.conj = u"*,*";
+        wo.morae = 1;
+        wo.inKanji = false;
+        wo.sinoPart = false;
+        wo.sinoKanji = false;
+        w.base.erase(0, w.base.find(u'を') + 1);
+        w.text.erase(0, at + 1);
+        w.morae = moraCount(w.text);
+        w.sinoPart = false;
+        split.push_back(std::move(noun));
+        split.push_back(std::move(wo));
+        split.push_back(std::move(w));
+    }
+    words = std::move(split);
+}
+
 // The old kana spelling writes お inside a word as を (みやこをどり, をとこ):
 // the analyser reads it as the particle before a noun in kana. Where お and
 // that noun make one noun (おどり, おとこ), it is that noun. How many pieces
@@ -2336,6 +2385,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     spellUOnbin(words);
     splitNakunaru(words);
     splitPhraseVerbs(words);
+    splitAtWo(words);
     joinReduplicated(words);
     kkoNai(words);
     kanaAgainstDigits(words);

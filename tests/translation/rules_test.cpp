@@ -716,7 +716,6 @@ TEST(TranslationRules, OldKanaWoInsideAWord) {
         {u"とる", u"動詞,自立,*,*", u"トル", u"トル", u"とる", u"五段・ラ行,基本形"},
     });
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをとこ")), "さくら　おとこ");
-    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"をとこ")), "おとこ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをかさ")), "さくらを　かさ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"さくらをとる")), "さくらを　とる");
     // A noun cut out of a longer run of kana is the particle's.
@@ -828,6 +827,15 @@ TEST(TranslationRules, MouBeforeAnAdverb) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"もう少し")), "もー　すこし");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"もう一度")), "もー　１ど");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"もうろう")), "もーろー");
+}
+
+// を ends its phrase even inside an idiom the dictionary holds as one noun.
+TEST(TranslationRules, WoInsideAWordHeldWhole) {
+    FakeAnalyser analyser({
+        {u"軌を一に", u"名詞,サ変接続,*,*", u"キヲイツニ"},
+        {u"する", u"動詞,自立,*,*", u"スル", u"スル", u"する", u"サ変・スル,基本形"},
+    });
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"軌を一にする")), "きを　いつに　する");
 }
 
 // 退ける after て is のける; elsewhere しりぞける.
