@@ -2494,6 +2494,39 @@ bool bracketedWord(Analyser& analyser, const Morpheme& m, size_t offset, std::ve
     return true;
 }
 
+// Kanji numerals and dashes the analyser left unread as one word (〇〇―〇〇〇一
+// of a postal code: 〇 and ― are one class to it): each run of numerals is a
+// number, each dash a mark between them, as where the analyser divides them
+// itself (〇三―一二三四).
+template <typename Original>
+bool numeralsAndDashes(const Morpheme& m, size_t offset, std::vector<Piece>& pieces,
+                       const Original& original) {
+    constexpr std::u16string_view kDashes = u"―‐－-";
+    if (!m.reading.empty() || m.surface.find_first_of(kDashes) == std::u16string::npos)
+        return false;
+    for (char16_t c : m.surface)
+        if (kDashes.find(c) == std::u16string_view::npos && !isNumeral(std::u16string(1, c)))
+            return false;
+    for (size_t at = 0; at < m.surface.size();) {
+        const bool dash = kDashes.find(m.surface[at]) != std::u16string_view::npos;
+        size_t end = at + 1;
+        while (end < m.surface.size() &&
+               (kDashes.find(m.surface[end]) != std::u16string_view::npos) == dash)
+            ++end;
+        Morpheme part;
+        part.surface = m.surface.substr(at, end - at);
+        part.base = part.surface;
+        part.pos = dash ? u"記号,一般,*,*" : u"名詞,数,*,*";
+        part.conj = u"*,*";
+        part.begin = m.begin + at;
+        part.end = m.begin + end;
+        pieces.push_back({Piece::Kind::Morpheme, std::move(part),
+                          original(offset + m.begin + at, offset + m.begin + end)});
+        at = end;
+    }
+    return true;
+}
+
 // A small vowel that draws out the sound before it (さまぁ, 先生ぇ) and
 // makes no unit with it: the analyser, which knows words without it, misreads
 // the word it ends (さ＋まぁ). Where the line read without such vowels divides
@@ -2616,7 +2649,9 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line,
             if (i + m.begin > covered)
                 pieces.push_back({Piece::Kind::Opaque, {}, original(covered, i + m.begin)});
             covered = i + m.end;
-            if (bracketedWord(analyser, m, i, pieces, original)) continue;
+            if (bracketedWord(analyser, m, i, pieces, original) ||
+                numeralsAndDashes(m, i, pieces, original))
+                continue;
             std::u16string characters = original(i + m.begin, i + m.end);
             pieces.push_back({Piece::Kind::Morpheme, std::move(m), std::move(characters)});
         }

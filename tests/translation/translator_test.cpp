@@ -49,6 +49,7 @@ TEST(Translator, OrdinarySentences) {
         {"ASCII quote marks in Japanese text", u"彼は\"はい\"と言った",
          u"かれわ　“はい”と　いった"},
         {"numbers listed with a middle dot", u"一・二年生", u"１・２ねんせい"},
+        {"a postal code in kanji numerals and a dash", u"〒一〇〇―〇〇〇一", u"〒１００―０００１"},
         {"an approximate number", u"三十四五人", u"３４・５にん"},
         {"a Cyrillic word stands apart", u"日本語とМосква", u"にほんごと　Москва"},
         {"a polygon in the reading of its parts", u"三角形", u"３かくけい"},
