@@ -453,6 +453,10 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         const size_t k = n / 2 + (step % 2 ? (step + 1) / 2 : -(step / 2));
         if (k == 0 || k >= n || (loanword && (k < 2 || n - k < 2))) continue;
         const std::u16string_view whole(m.surface);
+        // In kanji and katakana the loanword is one part: a cut inside it
+        // leaves a fragment that a suffix happens to complete (タンパ＋ク質).
+        auto katakanaAt = [&](size_t i) { return isKatakana(whole[i]) || whole[i] == kLongVowel; };
+        if (kanji && katakanaAt(k - 1) && katakanaAt(k)) continue;
         // Katakana spells its morae: a side too short to stand apart needs no analysis.
         auto partLength = [](std::u16string_view side) {
             return shortLoanwordPart(side) ? 3 : moraCount(side);

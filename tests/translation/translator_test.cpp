@@ -268,6 +268,9 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"a name in another reading of its part", u"日本書紀を読む", u"にほん　しょきを　よむ"},
         {"a name whose part the analyser cuts", u"源氏物語", u"げんじ　ものがたり"},
         {"a place name with a short part stays whole", u"日本橋", u"にほんばし"},
+        {"kanji and katakana divide between them", u"塩化ナトリウムを溶かす",
+         u"えんか　なとりうむを　とかす"},
+        {"never inside the loanword", u"タンパク質を含む", u"たんぱくしつを　ふくむ"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
