@@ -115,7 +115,10 @@ def run(app_process):
     check(editor is not None, "the editor's text box")
     if editor is None:
         return
-    source = "きょうは　いい　てんきです。\nあしたも　はれ。"
+    # Fourteen lines, more than two pages of six, each its own braille line.
+    rest = ["いち", "にい", "さん", "よん", "ごー", "ろく", "なな", "はち", "きゅー", "じゅー",
+            "じゅーいち", "じゅーに"]
+    source = "きょうは　いい　てんきです。\nあしたも　はれ。\n" + "\n".join(rest)
     editor.queryEditableText().insertText(0, source, len(source))
     editor.queryComponent().grabFocus()
     time.sleep(0.3)
@@ -133,7 +136,7 @@ def run(app_process):
     print("name:", page.name)
     print("description:", page.description)
     print("line 1:", first)
-    check(page.name == "点字ページ　行 1 / 2　ページ 1 / 1", "the page's name says where")
+    check(page.name == "点字ページ　行 1 / 14　ページ 1 / 1", "the page's name says where")
     check(len(first) > 0 and 0x2800 <= ord(first[0]) <= 0x28FF, "the line starts in Unicode braille")
     check(first.endswith("\u3000きょうは　いい　てんきです。"), "followed by its source line")
     check(page.getState().contains(pyatspi.STATE_FOCUSED), "the page has the keyboard focus")
@@ -144,7 +147,21 @@ def run(app_process):
     second = wait_for(lambda: (lambda t: t if t != first else None)(page.queryText().getText(0, -1)), 5)
     print("line 2:", second)
     check(second is not None and second.endswith("\u3000あしたも　はれ。"), "Down reads the next line")
-    check(wait_for(lambda: page.name.startswith("点字ページ　行 2 / 2"), 5), "the name follows")
+    check(wait_for(lambda: page.name.startswith("点字ページ　行 2 / 14"), 5), "the name follows")
+
+    # At the end, Ctrl+R shows the other view from line 1 with the bar left
+    # at the end: what the page says is the line it shows in the cursor's row.
+    press("ctrl+End")
+    check(wait_for(lambda: page.name.startswith("点字ページ　行 14 / 14"), 5), "Ctrl+End: the last line")
+    press("ctrl+r")
+    check(wait_for(lambda: page.name.startswith("点字ページ　行 6 / 14"), 5),
+          "after Ctrl+R the name says the line shown (" + page.name + ")")
+    check(wait_for(lambda: page.queryText().getText(0, -1).endswith("\u3000よん"), 5),
+          "and the text is that line's")
+    press("ctrl+End")
+    check(wait_for(lambda: page.queryText().getText(0, -1).endswith("\u3000じゅーに"), 5),
+          "Ctrl+End again reads the last line")
+    press("ctrl+r")
 
     # The braille window's menus, with the zoom.
     bar = find(app, lambda n: role(n) == "menu bar")
