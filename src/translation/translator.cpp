@@ -1449,6 +1449,21 @@ void portionAfterNoun(std::vector<Word>& words) {
     }
 }
 
+// １５ふんおき, ２かいおきに: おき in kana after a counter, which the
+// analyser may read as the verb おきる's stem, is the suffix of intervals
+// where no verb's ending follows it (１５ふん　おきて　まった stays).
+void intervalAfterCounter(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        if (!w.fromKana || w.text != u"おき" || !startsWith(w.pos, u"動詞") ||
+            !startsWith(words[k - 1].pos, u"名詞,接尾,助数詞"))
+            continue;
+        if (k + 1 < words.size() && posIs(u"助動詞|助詞,接続助詞", words[k + 1].pos)) continue;
+        w.pos = u"名詞,接尾,一般,*";
+        w.conj = u"*,*";
+    }
+}
+
 // In an address 一番 is the block's number, in digits as ２ばん is: after
 // a number of 丁目 or before one of 号 (３ちょーめ　１ばん　１ごー), not
 // the word いちばん.
@@ -2386,6 +2401,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     fallingWeather(words);
     portionAfterNoun(words);
     blockNumberOne(words);
+    intervalAfterCounter(words);
     spellUOnbin(words);
     splitNakunaru(words);
     splitPhraseVerbs(words);
