@@ -2026,7 +2026,15 @@ void relativesToCounts(std::vector<Word>& words) {
     for (size_t k = 1; k < words.size(); ++k) {
         Word& w = words[k];
         if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞") || !isCount(k - 1)) continue;
-        if (oneOf(kApartAfterCounts, w.base)) w.apart = true;
+        if (oneOf(kApartAfterCounts, w.base)) {
+            w.apart = true;
+            // ５ふん　まえ　こーどー: the count's 前 is no part of a compound
+            // with the noun after it.
+            if (k + 1 < words.size() && words[k + 1].kind == WordKind::Kana &&
+                startsWith(words[k + 1].pos, u"名詞") &&
+                !startsWith(words[k + 1].pos, u"名詞,接尾"))
+                words[k + 1].apart = true;
+        }
         for (const RelativeToCount& row : kVoicedAfterNumbers)
             if (w.base == row.suffix && words[k - 1].kind == WordKind::Number) {
                 w.text = row.written;

@@ -141,6 +141,8 @@ TEST(Translator, DividesASentenceIntoUnits) {
         {"kudasai after a noun stands apart", u"お待ちください", u"おまち　ください"},
         {"shite after ni works as a particle", u"幸いにして", u"さいわいにして"},
         {"shite after an adjective's adverbial form", u"若くして死んだ", u"わかくして　しんだ"},
+        {"a noun after a count's 前 is a word of its own", u"五分前行動",
+         u"５ふん　まえ　こーどー"},
         {"an interval after a counter, not a verb's stem", u"二十五分おき、三時間おき",
          u"２５ふんおき、　３じかんおき"},
         {"the verb with its ending stays", u"五分おきて待つ", u"５ふん　おきて　まつ"},
