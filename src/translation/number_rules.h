@@ -52,10 +52,11 @@ inline constexpr std::array<CountedWord, 18> kCountedWords{{
 inline constexpr std::u16string_view kDayCountWords[] = {u"丸", u"約", u"延べ"};
 
 // Words after a number of 日 that make it a count of days too (１にちおき,
-// １にちあたり, １にちぶん, １にちで　おわる, １にちましに, １にちめ); 中
-// and 間 the dictionary gives with 日 (日間, 一日中).
+// １にちあたり, １にちぶん, １にちで　おわる, １にちましに, １にちめ,
+// １にち　まえ); 中 and 間 the dictionary gives with 日 (日間, 一日中).
 inline constexpr std::u16string_view kDayCountFollowers[] = {
-    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し", u"目"};
+    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し", u"目",
+    u"前", u"先"};
 
 // A particle between a number of days and the number after it, which counts
 // what happens in them: １にちに　２かい. Before a number directly (１にち

@@ -2014,14 +2014,14 @@ void relativesToCounts(std::vector<Word>& words) {
         if (w.kind == WordKind::Number) return true;
         if (w.kind != WordKind::Kana || w.text.empty()) return false;
         if (w.uncounted) return true;
-        // A counter after its number; ３まい, a word of both; ふたつ, a
-        // native count of the dictionary (二つ).
+        // A counter after its number; ３まい, a word of both; ふたつ and
+        // ふつか, native counts of the dictionary (二つ, 二日).
         return (startsWith(w.pos, u"名詞") && k > 0 &&
                 (words[k - 1].kind == WordKind::Number ||
                  startsWith(words[k - 1].pos, u"名詞,数"))) ||
                (w.text[0] >= u'０' && w.text[0] <= u'９') ||
                (w.base.size() >= 2 && isNumeral(std::u16string_view(w.base).substr(0, 1)) &&
-                w.base.back() == u'つ');
+                (w.base.back() == u'つ' || w.base.back() == u'日'));
     };
     for (size_t k = 1; k < words.size(); ++k) {
         Word& w = words[k];
