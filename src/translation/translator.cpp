@@ -1464,6 +1464,20 @@ void intervalAfterCounter(std::vector<Word>& words) {
     }
 }
 
+// ひとばんじゅー　あめが, ごぜんちゅー　あめ: a span of time in 中 says
+// when and is no part of a compound with the noun after it.
+void nounAfterSpan(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        const Word& span = words[k - 1];
+        Word& w = words[k];
+        if (span.kind != WordKind::Kana || span.base.size() < 2 || !span.base.ends_with(u"中") ||
+            !startsWith(span.pos, u"名詞,副詞可能") || w.kind != WordKind::Kana ||
+            !startsWith(w.pos, u"名詞") || startsWith(w.pos, u"名詞,接尾") || w.compoundPart)
+            continue;
+        w.apart = true;
+    }
+}
+
 // In an address 一番 is the block's number, in digits as ２ばん is: after
 // a number of 丁目 or before one of 号 (３ちょーめ　１ばん　１ごー), not
 // the word いちばん.
@@ -2410,6 +2424,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     portionAfterNoun(words);
     blockNumberOne(words);
     intervalAfterCounter(words);
+    nounAfterSpan(words);
     spellUOnbin(words);
     splitNakunaru(words);
     splitPhraseVerbs(words);

@@ -145,6 +145,8 @@ TEST(Translator, DividesASentenceIntoUnits) {
          u"１にち　まえに　とどいた"},
         {"after a count of days the dictionary holds whole too", u"二日前から",
          u"ふつか　まえから"},
+        {"a noun after a span of time in 中 is a word of its own", u"一晩中雨だった",
+         u"ひとばんじゅー　あめだった"},
         {"a noun after a count's 前 is a word of its own", u"五分前行動",
          u"５ふん　まえ　こーどー"},
         {"an interval after a counter, not a verb's stem", u"二十五分おき、三時間おき",
