@@ -113,7 +113,7 @@ inline constexpr char16_t kAfterNDigit = u'３';
 
 // A number and its counter that before these words no longer count: the
 // word in kana (一杯に　なる, むねが　いっぱいだ: full, not one cupful;
-// いちまい　うえ, いちまい　うわて: a cut above, not one sheet).
+// いちまい　うえ, いちまい　うわて: a cut above, not one sheet; いちめん).
 struct UncountedBefore {
     std::u16string_view numerals;
     std::u16string_view counter;
@@ -123,6 +123,9 @@ struct UncountedBefore {
 inline constexpr UncountedBefore kUncountedBefore[] = {
     {u"一", u"杯", u"いっぱい", u"に|だ|です"},
     {u"一", u"枚", u"いちまい", u"上|上手"},
+    // All over, or a newspaper's front page (いちめんの　ゆき), as the
+    // dictionary's whole 一面 is; the analyser cuts it before particles.
+    {u"一", u"面", u"いちめん", u"の|に|が|は|を|も|だ|です|で"},
 };
 
 // Suffixes the analyser reads in Sino-Japanese after a count that are the

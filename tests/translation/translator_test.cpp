@@ -68,6 +68,8 @@ TEST(Translator, OrdinarySentences) {
          u"かれの　ほーが　いちまい　うえだ"},
         {"and its word the dictionary gives whole", u"一枚上手", u"いちまい　うわて"},
         {"a sheet counted", u"一枚の紙", u"１まいの　かみ"},
+        {"all over, not one face", u"辺り一面の雪", u"あたり　いちめんの　ゆき"},
+        {"faces listed are counted", u"一面、二面", u"１めん、　２めん"},
         {"one o'clock the dictionary gives whole", u"一時から始まる", u"１じから　はじまる"},
         {"and after it", u"一時過ぎに", u"１じすぎに"},
         {"for a while it stays in kana", u"一時中断する", u"いちじ　ちゅーだん　する"},
