@@ -1557,6 +1557,24 @@ void spellUOnbin(std::vector<Word>& words) {
     }
 }
 
+// Each word that `match` finds (a non-null, non-zero answer) is replaced by
+// the words `divide` makes of it; the others stay. Nothing is copied when
+// no word matches, the common case.
+template <class Match, class Divide>
+void divideWords(std::vector<Word>& words, Match match, Divide divide) {
+    if (std::none_of(words.begin(), words.end(), [&](const Word& w) { return bool(match(w)); }))
+        return;
+    std::vector<Word> divided;
+    divided.reserve(words.size() + 8);
+    for (Word& w : words) {
+        if (const auto found = match(w))
+            divide(w, found, divided);
+        else
+            divided.push_back(std::move(w));
+    }
+    words = std::move(divided);
+}
+
 // なくなる is ない and なる, the adjective's adverbial form and the verb
 // after it, which stand apart as よく　なる does (なく　なった); 亡くなる, to
 // die, is one verb.
@@ -1566,14 +1584,7 @@ void splitNakunaru(std::vector<Word>& words) {
                (w.base == u"なくなる" || w.base == u"無くなる") && w.text.size() > 2 &&
                startsWith(w.text, u"なく");
     };
-    if (std::none_of(words.begin(), words.end(), nakunaru)) return;
-    std::vector<Word> split;
-    split.reserve(words.size() + 8);
-    for (Word& w : words) {
-        if (!nakunaru(w)) {
-            split.push_back(std::move(w));
-            continue;
-        }
+    divideWords(words, nakunaru, [](Word& w, bool, std::vector<Word>& out) {
         Word nai = w;
         nai.text = u"なく";
         nai.pos = u"助動詞,*,*,*";
@@ -1583,10 +1594,9 @@ void splitNakunaru(std::vector<Word>& words) {
         w.text.erase(0, 2);
         w.base = u"なる";
         w.morae = moraCount(w.text);
-        split.push_back(std::move(nai));
-        split.push_back(std::move(w));
-    }
-    words = std::move(split);
+        out.push_back(std::move(nai));
+        out.push_back(std::move(w));
+    });
 }
 
 // 気に入った, 仕方ない: a verb or adjective the dictionary holds whole that
@@ -1601,15 +1611,7 @@ void splitPhraseVerbs(std::vector<Word>& words) {
                 return &row;
         return nullptr;
     };
-    if (std::none_of(words.begin(), words.end(), rowOf)) return;
-    std::vector<Word> split;
-    split.reserve(words.size() + 4);
-    for (Word& w : words) {
-        const PhraseVerbRow* row = rowOf(w);
-        if (!row) {
-            split.push_back(std::move(w));
-            continue;
-        }
+    divideWords(words, rowOf, [](Word& w, const PhraseVerbRow* row, std::vector<Word>& out) {
         Word head = w;
         head.text = row->head;
         head.pos = u"名詞,一般,*,*";
@@ -1622,10 +1624,9 @@ void splitPhraseVerbs(std::vector<Word>& words) {
         w.base = row->verb;
         w.morae = moraCount(w.text);
         w.sinoPart = false;
-        split.push_back(std::move(head));
-        split.push_back(std::move(w));
-    }
-    words = std::move(split);
+        out.push_back(std::move(head));
+        out.push_back(std::move(w));
+    });
 }
 
 // 軌を一に: an idiom the dictionary holds as one noun with the particle を
@@ -1641,15 +1642,7 @@ void splitAtWo(std::vector<Word>& words) {
                    ? 0
                    : inText;
     };
-    if (std::none_of(words.begin(), words.end(), woAt)) return;
-    std::vector<Word> split;
-    split.reserve(words.size() + 4);
-    for (Word& w : words) {
-        const size_t at = woAt(w);
-        if (at == 0) {
-            split.push_back(std::move(w));
-            continue;
-        }
+    divideWords(words, woAt, [](Word& w, size_t at, std::vector<Word>& out) {
         Word noun = w;
         noun.text = w.text.substr(0, at);
         noun.base = w.base.substr(0, w.base.find(u'を'));
@@ -1670,11 +1663,10 @@ void splitAtWo(std::vector<Word>& words) {
         w.text.erase(0, at + 1);
         w.morae = moraCount(w.text);
         w.sinoPart = false;
-        split.push_back(std::move(noun));
-        split.push_back(std::move(wo));
-        split.push_back(std::move(w));
-    }
-    words = std::move(split);
+        out.push_back(std::move(noun));
+        out.push_back(std::move(wo));
+        out.push_back(std::move(w));
+    });
 }
 
 // The old kana spelling writes お inside a word as を (みやこをどり, をとこ):
