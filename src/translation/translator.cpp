@@ -490,12 +490,7 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         if (knownLoanword && !shortPart &&
             (!commonLoanwordPart(left[0]) || !commonLoanwordPart(right[0])))
             continue;
-        // The dictionary writes some readings as spoken (オンセーアンナイ):
-        // the pronunciations then make the whole one's.
-        if (kanji && left[0].reading + right[0].reading != m.reading &&
-            (m.pronunciation.empty() ||
-             left[0].pronunciation + right[0].pronunciation != m.pronunciation))
-            continue;
+        if (kanji && !readingsMakeWhole(left, right, m)) continue;
         // A part may be a compound our user dictionary gives in parts (オール:スター).
         if (knownLoanword && withoutColons(left[0].reading + right[0].reading) != m.reading)
             continue;
