@@ -118,7 +118,7 @@ struct UncountedBefore {
     std::u16string_view numerals;
     std::u16string_view counter;
     std::u16string_view written;
-    std::u16string_view followers;  // "に|だ": the surfaces after it
+    std::u16string_view followers;  // "に|だ": the surfaces after it; empty: any or none
 };
 inline constexpr UncountedBefore kUncountedBefore[] = {
     {u"一", u"杯", u"いっぱい", u"に|だ|です"},
@@ -126,6 +126,8 @@ inline constexpr UncountedBefore kUncountedBefore[] = {
     // All over, or a newspaper's front page (いちめんの　ゆき), as the
     // dictionary's whole 一面 is; the analyser cuts it before particles.
     {u"一", u"面", u"いちめん", u"の|に|が|は|を|も|だ|です|で"},
+    // A body of troops or of people, as 一団 is (とーぞくの　いったい).
+    {u"一", u"隊", u"いったい", {}},
 };
 
 // Suffixes the analyser reads in Sino-Japanese after a count that are the

@@ -23,7 +23,10 @@ struct WordTest {
     // OneKanji: a word of one kanji in a Sino-Japanese reading of two morae;
     // SinoWord: a word of two kanji or more; KanjiWord: written with a kanji,
     // its first kana unvoiced (a voiced one, かいしゃ → がいしゃ, fuses it with
-    // the word before).
+    // the word before). VerbNoun: a verb's noun in kanji and kana (抜き,
+    // 争い) whose first kana no voicing could change: voiced, one after a
+    // count is fused (にどづけ), and the analyser gives some unvoiced
+    // (一本釣り), so only where voicing cannot show is it known apart.
     enum class Kind : uint8_t {
         Any,
         Kana,
@@ -33,6 +36,7 @@ struct WordTest {
         OneKanji,
         SinoWord,
         KanjiWord,
+        VerbNoun,
         Counted
     } kind = Kind::Any;
     std::u16string_view pos = {};    // a prefix of the part of speech
@@ -130,6 +134,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a day of the week after a number",      {K::Number},                   {K::Any, u"名詞", kWeekdayWords}, Spacing::Blank},
     {"a time of day after a date",            {K::Number},                   {K::Any, u"名詞", kTimesAfterDates}, Spacing::Blank},
     {"a time of day after a year",            {K::Any, u"名詞,接尾,助数詞"},   {K::Any, u"名詞", kTimesAfterDates}, Spacing::Blank},
+    // ４わり　ぬき, １い　あらそい: a verb's noun after a counter is a word of its own, however short.
+    {"a verb's noun after a counter",         {K::Any, u"名詞,接尾,助数詞"},   {K::VerbNoun, u"名詞,一般"},      Spacing::Blank},
     {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Join},
     // Prefixes, suffixes, particles and auxiliaries attach.
     // お/ご, the native prefixes and the kanji ones that fuse with any word

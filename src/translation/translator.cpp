@@ -63,6 +63,8 @@ bool posIs(std::u16string_view list, std::u16string_view pos) {
 }
 
 constexpr std::u16string_view kVoicedKana = u"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
+// Kana whose rows have no voiced sounds.
+constexpr std::u16string_view kUnvoiceableKana = u"あいうえおなにぬねのまみむめもやゆよらりるれろわ";
 
 bool holds(const WordTest& t, const Word& w) {
     switch (t.kind) {
@@ -89,6 +91,12 @@ bool holds(const WordTest& t, const Word& w) {
         case K::KanjiWord:
             if (w.kind != WordKind::Kana || !w.inKanji || w.text.empty() ||
                 kVoicedKana.find(w.text[0]) != std::u16string_view::npos)
+                return false;
+            break;
+        case K::VerbNoun:
+            if (w.kind != WordKind::Kana || !w.inKanji || w.base.size() < 2 ||
+                !isKanji(w.base.front()) || !isHiragana(w.base.back()) || w.text.empty() ||
+                kUnvoiceableKana.find(w.text[0]) == std::u16string_view::npos)
                 return false;
             break;
         case K::Counted:
@@ -1266,14 +1274,16 @@ size_t fractionWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word
 // word after them, as one word in kana. How many pieces it took, 0 when none.
 size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
     const Piece& p = pieces[i];
-    if (i + 2 >= pieces.size() || !isNumberPiece(p) ||
-        pieces[i + 1].kind != Piece::Kind::Morpheme ||
-        pieces[i + 2].kind != Piece::Kind::Morpheme ||
-        !posIs(u"助詞|助動詞|名詞", pieces[i + 2].m.pos))
+    if (i + 1 >= pieces.size() || !isNumberPiece(p) ||
+        pieces[i + 1].kind != Piece::Kind::Morpheme)
         return 0;
+    const bool follower = i + 2 < pieces.size() &&
+                          pieces[i + 2].kind == Piece::Kind::Morpheme &&
+                          posIs(u"助詞|助動詞|名詞", pieces[i + 2].m.pos);
     for (const UncountedBefore& row : kUncountedBefore) {
         if (p.m.surface != row.numerals || pieces[i + 1].m.surface != row.counter ||
-            !oneOf(row.followers, pieces[i + 2].m.surface))
+            (!row.followers.empty() &&
+             (!follower || !oneOf(row.followers, pieces[i + 2].m.surface))))
             continue;
         const std::u16string surface = p.m.surface + pieces[i + 1].m.surface;
         Word w = kanaWord(p, std::u16string(row.written), surface);
