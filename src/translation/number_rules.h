@@ -119,6 +119,7 @@ struct UncountedBefore {
     std::u16string_view counter;
     std::u16string_view written;
     std::u16string_view followers;  // "に|だ": the surfaces after it; empty: any or none
+    bool afterNoun = false;          // only right after a noun
 };
 inline constexpr UncountedBefore kUncountedBefore[] = {
     {u"一", u"杯", u"いっぱい", u"に|だ|です"},
@@ -128,6 +129,10 @@ inline constexpr UncountedBefore kUncountedBefore[] = {
     {u"一", u"面", u"いちめん", u"の|に|が|は|を|も|だ|です|で"},
     // A body of troops or of people, as 一団 is (とーぞくの　いったい).
     {u"一", u"隊", u"いったい", {}},
+    // Nothing but, after the noun it qualifies (ぎり　いっぺん, しょーじき
+    // いっぺん), as the dictionary's 通り一遍 is; after an adverb it counts
+    // (もー　１ぺん).
+    {u"一", u"遍", u"いっぺん", {}, true},
 };
 
 // Suffixes the analyser reads in Sino-Japanese after a count that are the

@@ -1283,7 +1283,10 @@ size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Wor
     for (const UncountedBefore& row : kUncountedBefore) {
         if (p.m.surface != row.numerals || pieces[i + 1].m.surface != row.counter ||
             (!row.followers.empty() &&
-             (!follower || !oneOf(row.followers, pieces[i + 2].m.surface))))
+             (!follower || !oneOf(row.followers, pieces[i + 2].m.surface))) ||
+            (row.afterNoun &&
+             (words.empty() || words.back().kind != WordKind::Kana ||
+              !startsWith(words.back().pos, u"名詞") || startsWith(words.back().pos, u"名詞,数"))))
             continue;
         const std::u16string surface = p.m.surface + pieces[i + 1].m.surface;
         Word w = kanaWord(p, std::u16string(row.written), surface);
