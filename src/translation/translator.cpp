@@ -64,7 +64,8 @@ bool posIs(std::u16string_view list, std::u16string_view pos) {
 
 constexpr std::u16string_view kVoicedKana = u"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
 // Kana whose rows have no voiced sounds.
-constexpr std::u16string_view kUnvoiceableKana = u"あいうえおなにぬねのまみむめもやゆよらりるれろわ";
+constexpr std::u16string_view kUnvoiceableKana =
+    u"あいうえおなにぬねのまみむめもやゆよらりるれろわ";
 
 bool holds(const WordTest& t, const Word& w) {
     switch (t.kind) {
@@ -1274,11 +1275,9 @@ size_t fractionWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word
 // word after them, as one word in kana. How many pieces it took, 0 when none.
 size_t uncountedWord(const std::vector<Piece>& pieces, size_t i, std::vector<Word>& words) {
     const Piece& p = pieces[i];
-    if (i + 1 >= pieces.size() || !isNumberPiece(p) ||
-        pieces[i + 1].kind != Piece::Kind::Morpheme)
+    if (i + 1 >= pieces.size() || !isNumberPiece(p) || pieces[i + 1].kind != Piece::Kind::Morpheme)
         return 0;
-    const bool follower = i + 2 < pieces.size() &&
-                          pieces[i + 2].kind == Piece::Kind::Morpheme &&
+    const bool follower = i + 2 < pieces.size() && pieces[i + 2].kind == Piece::Kind::Morpheme &&
                           posIs(u"助詞|助動詞|名詞", pieces[i + 2].m.pos);
     for (const UncountedBefore& row : kUncountedBefore) {
         if (p.m.surface != row.numerals || pieces[i + 1].m.surface != row.counter ||
