@@ -55,7 +55,7 @@ inline constexpr std::u16string_view kDayCountWords[] = {u"丸", u"約", u"延�
 // １にちあたり, １にちぶん, １にちで　おわる, １にちましに, １にちめ,
 // １にち　まえ); 中 and 間 the dictionary gives with 日 (日間, 一日中).
 inline constexpr std::u16string_view kDayCountFollowers[] = {
-    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し", u"目",
+    u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し", u"目", u"券",
     u"前", u"先"};
 
 // A particle between a number of days and the number after it, which counts
@@ -147,6 +147,16 @@ inline constexpr RelativeToCount kRelativesToCounts[] = {{u"上", u"うえ"}, {u
 // Nouns that after a number count in a voiced reading of their own, which
 // the analyser gives only with some numbers whole (三拍子): ２びょーし, ４びょーし.
 inline constexpr RelativeToCount kVoicedAfterNumbers[] = {{u"拍子", u"びょーし"}};
+
+// Nouns that after a count of people or things are voiced and fused with it,
+// which the analyser reads unvoiced where it does not hold the whole word
+// (ふたりぐらし, ４にんべや, ２にんがけ).
+inline constexpr RelativeToCount kVoicedAfterCounts[] = {
+    {u"暮らし", u"ぐらし"}, {u"部屋", u"べや"}, {u"掛け", u"がけ"}};
+
+// A word of direction after which 上 and 下 are the nouns above and below
+// (ななめうえ, ななめした), not the suffixes じょー and か.
+inline constexpr std::u16string_view kSlant = u"斜め";
 
 // Nouns of time and place after a count that are words of their own, as
 // the count is (５ふん　まえ, ３きろ　さき), unlike a suffix (３ねんご).

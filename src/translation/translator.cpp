@@ -2038,7 +2038,23 @@ void relativesToCounts(std::vector<Word>& words) {
     };
     for (size_t k = 1; k < words.size(); ++k) {
         Word& w = words[k];
-        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞") || !isCount(k - 1)) continue;
+        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞")) continue;
+        if (std::u16string_view(words[k - 1].base).ends_with(kSlant) &&
+            startsWith(w.pos, u"名詞,接尾")) {
+            for (const RelativeToCount& row : kRelativesToCounts) {
+                if (w.base != row.suffix) continue;
+                w.text = row.written;
+                w.morae = moraCount(w.text);
+                w.sinoKanji = false;  // the native noun now
+            }
+        }
+        if (!isCount(k - 1)) continue;
+        for (const RelativeToCount& row : kVoicedAfterCounts)
+            if (w.base == row.suffix) {
+                w.text = row.written;
+                w.morae = moraCount(w.text);
+                w.continues = true;
+            }
         if (oneOf(kApartAfterCounts, w.base)) {
             w.apart = true;
             // ５ふん　まえ　こーどー: the count's 前 is no part of a compound
