@@ -58,6 +58,14 @@ inline constexpr std::u16string_view kDayCountFollowers[] = {
     u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し", u"目", u"券",
     u"前", u"先"};
 
+// What a day holds, measured or in its course: after these and の a number
+// of days is a length of time, not the first of a month (１にちの
+// よーりょー, １にちの　おわり), which after a month or alone it is (５がつ
+// ついたちの　あさ, ついたちの　かいけん).
+inline constexpr std::u16string_view kDayMeasures =
+    u"量|用量|摂取量|使用量|平均|目安|上限|限度|回数|終わり|始まり|流れ|生活|仕事|"
+    u"疲れ|うち|大半|半分|消費|労働|勤務|時間|歩数|食事|過ごし方|予定|スケジュール";
+
 // A particle between a number of days and the number after it, which counts
 // what happens in them: １にちに　２かい. Before a number directly (１にち
 // ３かい) the days are counted as well; after a month the number is a date.

@@ -1078,8 +1078,20 @@ bool countsDays(const std::vector<Piece>& pieces, size_t number, size_t counter)
     const auto in = [&](const auto& table) {
         return std::find(std::begin(table), std::end(table), next.m.surface) != std::end(table);
     };
-    return in(kDayCountFollowers) || (in(kDayRateParticles) && counter + 2 < pieces.size() &&
-                                      isNumberPiece(pieces[counter + 2]));
+    if (in(kDayCountFollowers) || (in(kDayRateParticles) && counter + 2 < pieces.size() &&
+                                   isNumberPiece(pieces[counter + 2])))
+        return true;
+    // 一日の摂取量: the noun after の and the suffixes on it (摂取＋量).
+    if (next.m.surface != u"の") return false;
+    for (size_t k = counter + 2; k < pieces.size() && k < counter + 4; ++k) {
+        const Piece& after = pieces[k];
+        if (after.kind != Piece::Kind::Morpheme) return false;
+        if (oneOf(kDayMeasures, after.m.surface)) return true;
+        if (k + 1 < pieces.size() && pieces[k + 1].kind == Piece::Kind::Morpheme &&
+            !startsWith(pieces[k + 1].m.pos, u"名詞,接尾"))
+            return false;
+    }
+    return false;
 }
 
 bool isLatinTextPiece(const Piece& p) {
