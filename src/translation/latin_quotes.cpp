@@ -89,10 +89,30 @@ bool curlJapaneseQuotes(std::u16string& line) {
             if (!isMark(line[i])) return isLatinTextChar(line[i]);
         return false;
     };
+    // Beside Japanese a mark quotes for the Japanese sentence, whatever it
+    // encloses (かれわ　“OK”と).
+    auto japanese = [&](size_t at, int step) {
+        for (auto i = static_cast<std::ptrdiff_t>(at) + step;
+             i >= 0 && i < static_cast<std::ptrdiff_t>(line.size()); i += step)
+            if (!isMark(line[i])) return isKana(line[i]) || isKanji(line[i]);
+        return false;
+    };
     auto word = [](char16_t c) {
         return isKana(c) || isKanji(c) || isLetterOrDigit(c) || (c >= 0xD800 && c <= 0xDBFF);
     };
     bool changed = false, doubleOpen = false, singleOpen = false;
+    // A pair of double marks with Japanese outside it quotes for the Japanese
+    // sentence, whatever it encloses (かれわ　“OK”と): both curl.
+    for (size_t open = line.find(u'"'); open != std::u16string::npos;) {
+        const size_t close = line.find(u'"', open + 1);
+        if (close == std::u16string::npos) break;
+        if (japanese(open, -1) || japanese(close, 1)) {
+            line[open] = u'“';
+            line[close] = u'”';
+            changed = true;
+        }
+        open = line.find(u'"', close + 1);
+    }
     for (size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
         if (!isMark(c) || latin(i, -1) || latin(i, 1)) continue;
