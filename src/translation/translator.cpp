@@ -356,28 +356,36 @@ bool commonLoanwordPart(const Morpheme& part) {
     return part.cost <= kRareWordCost;
 }
 
-// A noun and the suffixes after it as one part of a compound (動物＋園 in
-// 上野動物園): readings and surfaces joined, the noun's part of speech.
+// A part too short to stand apart: it would join its neighbour anyway, and
+// as a word of its own it would wrongly decide the blank before the compound
+// (きい　だいなごん, not きいだい　なごん).
+bool shortKanjiPart(const Morpheme& part) {
+    return moraCount(part.reading) <= 2 && kanjiCount(part.surface) < 2;
+}
+
+// Each noun of a side and the suffixes after it as one part of a compound
+// (動物＋園 in 上野動物園, 新聞＋社 in 日本経済新聞社): readings and surfaces
+// joined, the noun's part of speech.
 void joinSuffixes(std::vector<Morpheme>& side) {
-    if (side.size() < 2 || !startsWith(side[0].pos, u"名詞") ||
-        startsWith(side[0].pos, u"名詞,接尾") || side[0].reading.empty())
-        return;
-    for (size_t k = 1; k < side.size(); ++k)
-        if (!startsWith(side[k].pos, u"名詞,接尾") || side[k].reading.empty() ||
-            side[k].pronunciation.size() != side[k].reading.size())
-            return;
-    Morpheme& m = side[0];
-    std::u16string surface(m.surface), reading(m.reading), spoken(m.pronunciation);
-    for (size_t k = 1; k < side.size(); ++k) {
-        surface += side[k].surface;
-        reading += side[k].reading;
-        spoken += side[k].pronunciation;
+    size_t parts = 0;
+    for (Morpheme& w : side) {
+        const bool joins = parts > 0 && startsWith(w.pos, u"名詞,接尾") && !w.reading.empty() &&
+                           w.pronunciation.size() == w.reading.size() &&
+                           startsWith(side[parts - 1].pos, u"名詞") &&
+                           !startsWith(side[parts - 1].pos, u"名詞,接尾") &&
+                           !side[parts - 1].reading.empty();
+        if (!joins) {
+            if (&side[parts] != &w) side[parts] = std::move(w);
+            ++parts;
+            continue;
+        }
+        Morpheme& m = side[parts - 1];
+        m.surface += w.surface;
+        m.reading += w.reading;
+        m.pronunciation += w.pronunciation;
+        m.end = w.end;
     }
-    m.surface = std::move(surface);
-    m.reading = std::move(reading);
-    m.pronunciation = std::move(spoken);
-    m.end = side.back().end;
-    side.resize(1);
+    side.resize(parts);
 }
 
 // Whether one noun on each side reads as the whole does, in its reading or,
@@ -429,6 +437,105 @@ void otherReadings(Analyser& analyser, const Morpheme& whole, size_t k, std::vec
     }
 }
 
+// A one-kanji word of two morae or less and a suffix after it (井＋峠 in
+// 小原井峠): a fragment the suffix happens to complete, no part of its own.
+bool fragmentBeforeSuffix(const std::vector<Morpheme>& side) {
+    for (size_t k = 0; k + 1 < side.size(); ++k)
+        if (startsWith(side[k + 1].pos, u"名詞,接尾") && !startsWith(side[k].pos, u"名詞,接尾") &&
+            shortKanjiPart(side[k]))
+            return true;
+    return false;
+}
+
+// A noun that may be one of several parts of a compound: a word of its own
+// (not こと or これ), in a reading of its own, no numeral (a count is the
+// numbers' business).
+bool ownNoun(const Morpheme& w) {
+    return posIs(u"名詞,一般|名詞,固有名詞|名詞,サ変接続|名詞,形容動詞語幹", w.pos) &&
+           !w.reading.empty() && w.reading.find(u':') == std::u16string::npos;
+}
+
+// Whether two readings differ only in the voicing of some kana (ケンキュウジョ, ケンキュウショ).
+bool voicedOtherwise(std::u16string_view a, std::u16string_view b) {
+    constexpr std::u16string_view kVoicable = u"カキクケコサシスセソタチツテトハヒフヘホ";
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char16_t lower = std::min(a[i], b[i]), upper = std::max(a[i], b[i]);
+        if (lower != upper &&
+            (upper != lower + 1 || kVoicable.find(lower) == std::u16string_view::npos))
+            return false;
+    }
+    return true;
+}
+
+// Whether parts, from i on, read as rest in field (the reading, or the
+// pronunciation where the dictionary writes the whole as spoken): each
+// part in its own or, in a name, in another reading of the same word (日本
+// as にほん in にほんけいざいしんぶん, alone にっぽん); the parts take the
+// readings that do.
+bool partsReadAs(Analyser& analyser, std::vector<Morpheme>& parts, size_t i,
+                 std::u16string_view rest, std::u16string Morpheme::*field, bool name) {
+    if (i == parts.size()) return rest.empty();
+    const std::u16string& own = parts[i].*field;
+    if (!own.empty() && startsWith(rest, own) &&
+        partsReadAs(analyser, parts, i + 1, rest.substr(own.size()), field, name))
+        return true;
+    if (!name) return false;
+    std::vector<Morpheme> others;
+    analyser.entries(parts[i].surface, others);
+    for (Morpheme& other : others) {
+        const std::u16string& read = other.*field;
+        // Voiced, a part is fused to the one before (林 as ばやし in やちばやし).
+        // A common word's other reading fits by chance (町中 as まちなか in
+        // きたたくまちなかたく), but for its voicing (研究所 as けんきゅーしょ).
+        if (!ownNoun(other) || read.empty() || read == own || read[0] != own[0] ||
+            !startsWith(rest, read) ||
+            (!startsWith(other.pos, u"名詞,固有名詞") && !voicedOtherwise(own, read)))
+            continue;
+        if (partsReadAs(analyser, parts, i + 1, rest.substr(read.size()), field, name)) {
+            parts[i] = std::move(other);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a compound the dictionary holds whole reads as several nouns of
+// their own (日本＋経済＋新聞社, 日本＋赤十字社), where no cut into two words
+// does: a side may be several words, or a noun and its suffix that is no
+// word of the dictionary's. No part is short, nor a cut inside a loanword.
+bool severalParts(Analyser& analyser, const Morpheme& whole, std::vector<Morpheme>& parts) {
+    if (parts.size() < 2 || !std::all_of(parts.begin(), parts.end(), ownNoun)) return false;
+    const std::u16string_view surface(whole.surface);
+    size_t at = 0;
+    for (const Morpheme& part : parts) {
+        if (at > 0 && (isKatakana(surface[at - 1]) || surface[at - 1] == kLongVowel) &&
+            (isKatakana(surface[at]) || surface[at] == kLongVowel))
+            return false;
+        at += part.surface.size();
+    }
+    const bool name = startsWith(whole.pos, u"名詞,固有名詞");
+    if (!partsReadAs(analyser, parts, 0, whole.reading, &Morpheme::reading, name) &&
+        (whole.pronunciation.empty() ||
+         !partsReadAs(analyser, parts, 0, whole.pronunciation, &Morpheme::pronunciation, name)))
+        return false;
+    if (std::any_of(parts.begin(), parts.end(), shortKanjiPart)) return false;
+    // No common word of the analyser's reaches across a boundary between
+    // two parts into one of them: 京都＋外 before 国語 is a cut through 外国語
+    // (情報処理, both parts whole, is no such cut).
+    std::vector<Morpheme> pair;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const size_t boundary = parts[i - 1].surface.size();
+        const std::u16string both = parts[i - 1].surface + parts[i].surface;
+        analyser.analyse(both, pair);
+        for (const Morpheme& w : pair)
+            if (w.begin < boundary && w.end > boundary && (w.begin > 0 || w.end < both.size()) &&
+                !startsWith(w.pos, u"名詞,固有名詞"))
+                return false;
+    }
+    return true;
+}
+
 // A compound noun that the dictionary holds whole is divided where both
 // sides are nouns of their own whose readings make the whole one's: three
 // kanji or more (天気予報, 南半球), the mora rule then deciding the blank. A
@@ -456,6 +563,12 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         m.reading.find(u':') != std::u16string::npos)
         return false;
     std::vector<Morpheme> left, right;
+    // The cuts whose sides are several words, tried when no cut into two words reads as the whole.
+    std::vector<std::vector<Morpheme>> several;
+    std::vector<size_t> fragmentCuts;
+    auto fragmentsAt = [&](size_t k) {
+        return std::find(fragmentCuts.begin(), fragmentCuts.end(), k) != fragmentCuts.end();
+    };
     const size_t n = m.surface.size();
     // The middle first: a four-kanji compound is most often two and two.
     for (size_t step = 0; step < n; ++step) {
@@ -475,11 +588,19 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         analyser.analyse(whole.substr(0, k), left);
         analyser.analyse(whole.substr(k), right);
         if (kanji) {
+            const bool fragments = fragmentBeforeSuffix(left) || fragmentBeforeSuffix(right);
+            if (fragments) fragmentCuts.push_back(k);
             joinSuffixes(left);
             joinSuffixes(right);
             if (!readingsMakeWhole(left, right, m) && startsWith(m.pos, u"名詞,固有名詞") &&
                 !startsWithNumeral(left) && !startsWithNumeral(right))
                 otherReadings(analyser, m, k, left, right);
+            if (!fragments && left.size() + right.size() >= 3) {
+                several.emplace_back(std::move(left));
+                several.back().insert(several.back().end(), std::make_move_iterator(right.begin()),
+                                      std::make_move_iterator(right.end()));
+                continue;
+            }
         }
         if (left.size() != 1 || right.size() != 1) continue;
         if (!startsWith(left[0].pos, u"名詞") || !startsWith(right[0].pos, u"名詞")) continue;
@@ -499,17 +620,17 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         if (knownLoanword && !shortPart &&
             (!commonLoanwordPart(left[0]) || !commonLoanwordPart(right[0])))
             continue;
-        if (kanji && !readingsMakeWhole(left, right, m)) continue;
+        if (kanji && !readingsMakeWhole(left, right, m)) {
+            // A side that is a noun and its suffix may need the other's other reading (にほん
+            // せきじゅーじしゃ: 赤十字＋社 is no word of the dictionary's).
+            if (!fragmentsAt(k)) several.push_back({std::move(left[0]), std::move(right[0])});
+            continue;
+        }
         // A part may be a compound our user dictionary gives in parts (オール:スター).
         if (knownLoanword && withoutColons(left[0].reading + right[0].reading) != m.reading)
             continue;
-        // A short part would join its neighbour anyway, and as a word of its
-        // own it would wrongly decide the blank before the compound (きい
-        // だいなごん, not きいだい　なごん): such a compound stays whole.
-        auto isShort = [](const Morpheme& part) {
-            return moraCount(part.reading) <= 2 && kanjiCount(part.surface) < 2;
-        };
-        if (kanji && (isShort(left[0]) || isShort(right[0]))) continue;
+        // A compound with a short part stays whole.
+        if (kanji && (shortKanjiPart(left[0]) || shortKanjiPart(right[0]))) continue;
         if (loanword) {
             // Each side may be a compound of loanwords itself (おーる　すたー　きゃすと).
             for (Morpheme* side : {&left[0], &right[0]}) {
@@ -534,6 +655,16 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         second.compoundPart = true;
         words.push_back(std::move(first));
         words.push_back(std::move(second));
+        return true;
+    }
+    for (std::vector<Morpheme>& parts : several) {
+        if (!severalParts(analyser, m, parts)) continue;
+        // A numeral in a part counts nothing (嵯峨大覚寺門前六道): its kana.
+        for (const Morpheme& part : parts) {
+            words.push_back(
+                kanaWord(p, spellReading(part.reading, part.pronunciation), part.surface));
+            words.back().compoundPart = &part != &parts.front();
+        }
         return true;
     }
     return false;

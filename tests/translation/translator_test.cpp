@@ -311,6 +311,39 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
     }
 }
 
+// A compound the dictionary holds whole divides into three nouns or more
+// (or two, one a noun and its suffix) whose readings make the whole one's,
+// a name's part in another of its readings where the whole reads so.
+TEST(Translator, DividesCompoundsOfSeveralWords) {
+    struct Row {
+        const char* name;
+        std::u16string_view text, kana;
+    };
+    const Row rows[] = {
+        {"a name of three words, the first in its other reading", u"日本経済新聞を読む",
+         u"にほん　けいざい　しんぶんを　よむ"},
+        {"the first in its own reading", u"日本中央競馬会", u"にっぽん　ちゅーおー　けいばかい"},
+        {"a name and a suffix on the second part", u"日本赤十字社", u"にほん　せきじゅーじしゃ"},
+        {"a place of two words as the first part", u"東日本旅客鉄道",
+         u"ひがしにほん　りょかく　てつどー"},
+        {"a common noun of three words", u"景気動向指数が上がる",
+         u"けいき　どーこー　しすーが　あがる"},
+        {"a common word in another voicing", u"科学警察研究所",
+         u"かがく　けいさつ　けんきゅーしょ"},
+        {"a numeral inside a part counts nothing", u"十文字学園女子短期大学",
+         u"じゅーもんじ　がくえん　じょし　たんきだいがく"},
+        {"never through a common word", u"京都外国語大学", u"きょーと　がいこくご　だいがく"},
+        {"a one-kanji fragment and a suffix is no part", u"小原井峠", u"おばらいとーげ"},
+        {"a voiced part is fused to the one before", u"谷内林新田", u"やちばやししんでん"},
+        {"a common word in a reading that fits by chance", u"北多久町中多久",
+         u"きたたくまちなかたく"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
 // Single loanwords that merely spell shorter ones stay whole; compounds of
 // loanwords divide into common loanwords of three morae or more, or キー
 // and ギア, known to the dictionary or to our user dictionary, each part
