@@ -135,6 +135,14 @@ InputText normaliseLine(std::u16string_view line) {
         } else if (c >= 0x300 && c <= 0x36F && !in.text.empty() &&
                    in.roles.back() == CharRole::Text && isAsciiLetter(in.text.back())) {
             // A combining accent goes with its letter.
+        } else if (c == u'’' && !in.text.empty() && in.roles.back() == CharRole::Text &&
+                   (isAsciiLetter(in.text.back()) || isAsciiDigit(in.text.back())) &&
+                   i + 1 < line.size() &&
+                   (isAsciiLetter(line[i + 1]) || (line[i + 1] >= u'Ａ' && line[i + 1] <= u'Ｚ') ||
+                    (line[i + 1] >= u'ａ' && line[i + 1] <= u'ｚ'))) {
+            // A typographic apostrophe inside a word of letters (It’s, 80’s)
+            // is its apostrophe, not a closing quotation mark.
+            put(u'\'', i, CharRole::Text);
         } else if (c == u'ゐ' || c == u'ゑ') {
             // The old hiragana are read as spoken (ゑがお → えがお, まゐる →
             // まいる), and so the analyser finds the word; the katakana ヰ ヱ

@@ -14,13 +14,16 @@ struct PunctuationRow {
 };
 
 // clang-format off
-inline constexpr std::array<PunctuationRow, 22> kPunctuation{{
+inline constexpr std::array<PunctuationRow, 28> kPunctuation{{
     {u'、', u'、', u"記号,読点"},   {u'。', u'。', u"記号,句点"},
     {u'「', u'「', u"記号,括弧開"}, {u'」', u'」', u"記号,括弧閉"},
     {u'『', u'『', u"記号,括弧開"}, {u'』', u'』', u"記号,括弧閉"},
     {u'（', u'（', u"記号,括弧開"}, {u'）', u'）', u"記号,括弧閉"},
     {u'(',  u'（', u"記号,括弧開"}, {u')',  u'）', u"記号,括弧閉"},
     {u'《', u'《', u"記号,括弧開"}, {u'》', u'》', u"記号,括弧閉"},
+    {u'“', u'“', u"記号,括弧開"}, {u'”', u'”', u"記号,括弧閉"},
+    {u'‘', u'‘', u"記号,括弧開"}, {u'’', u'’', u"記号,括弧閉"},
+    {u'〝', u'〝', u"記号,括弧開"}, {u'〟', u'〟', u"記号,括弧閉"},
     {u'・', u'・', u"記号,一般"},   {u'…', u'…', u"記号,一般"},
     {u'？', u'？', u"記号,一般"},   {u'?',  u'？', u"記号,一般"},
     {u'！', u'！', u"記号,一般"},   {u'!',  u'！', u"記号,一般"},
@@ -28,5 +31,16 @@ inline constexpr std::array<PunctuationRow, 22> kPunctuation{{
     {u'＿', u'＿', u"記号,一般"},   {u'ー', u'ー', u"記号,一般"},
 }};
 // clang-format on
+
+// Quotation marks that only the standard notation's tables know: for the
+// basic notation the stage writes them as the corner brackets its tables
+// have, as a transcriber would, so that F5 converts what F6 wrote
+// (かれわ　「はい」と).
+struct QuoteInBasic {
+    char16_t mark;
+    char16_t written;
+};
+inline constexpr QuoteInBasic kQuotesInBasic[] = {{u'“', u'「'}, {u'”', u'」'},  {u'‘', u'「'},
+                                                  {u'’', u'」'}, {u'〝', u'「'}, {u'〟', u'」'}};
 
 }  // namespace morisora::translation

@@ -2644,7 +2644,15 @@ std::u16string writeWords(const std::vector<Word>& words, PunctuationBlanks blan
             groupMorae = w.morae;
             groupSino = w.sinoPart;
         }
-        out += w.text;
+        const auto quote =
+            w.kind == WordKind::Symbol && w.text.size() == 1 && blanks == PunctuationBlanks::Written
+                ? std::find_if(std::begin(kQuotesInBasic), std::end(kQuotesInBasic),
+                               [&](const QuoteInBasic& q) { return q.mark == w.text[0]; })
+                : std::end(kQuotesInBasic);
+        if (quote != std::end(kQuotesInBasic))
+            out += quote->written;
+        else
+            out += w.text;
     }
     // A line ends with its last word; the blanks it had at its end stay.
     return out;

@@ -1045,6 +1045,25 @@ TEST(TranslationInput, KeepsThePlaceOfEveryCharacter) {
                                                CharRole::Blank}));
 }
 
+// ’ inside a word of letters is its apostrophe; elsewhere a quotation mark.
+TEST(TranslationInput, ATypographicApostropheInsideAWordOfLetters) {
+    struct Row {
+        const char* name;
+        std::u16string_view line, text;
+    };
+    const Row rows[] = {
+        {"between letters", u"It’s", u"It's"},
+        {"before a full-width letter", u"Ｉ’ｍ", u"I'm"},
+        {"closing a quotation after a letter", u"‘OK’と", u"‘OK’と"},
+        {"after kana", u"‘ほん’の", u"‘ほん’の"},
+        {"between a digit and a letter", u"80’s", u"80's"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(text::toUtf8(normaliseLine(r.line).text), text::toUtf8(r.text));
+    }
+}
+
 // 𠮷, beyond the basic plane, is read as 吉, still in its own two units;
 // the other variant kanji of names the stage reads as their common forms
 // only where the analyser cannot read them.

@@ -46,8 +46,6 @@ TEST(Translator, OrdinarySentences) {
         {"a foreign phrase kept as letters", u"Good morningと言った",
          u"Good\u3000morning　と　いった"},
         {"No. apart from its number", u"No.5", u"No.　５"},
-        {"ASCII quote marks in Japanese text", u"彼は\"はい\"と言った",
-         u"かれわ　“はい”と　いった"},
         {"numbers listed with a middle dot", u"一・二年生", u"１・２ねんせい"},
         {"a postal code in kanji numerals and a dash", u"〒一〇〇―〇〇〇一", u"〒１００―０００１"},
         {"an approximate number", u"三十四五人", u"３４・５にん"},
@@ -126,6 +124,30 @@ TEST(Translator, OrdinarySentences) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(translated(r.text), text::toUtf8(r.kana));
+    }
+}
+
+// Quotation marks as each notation's tables know them: the standard one has
+// its own, the basic one only the corner brackets.
+TEST(Translator, QuotationMarksAsTheNotationWritesThem) {
+    static Translator translator(MORISORA_DICTIONARY_DIR);
+    struct Row {
+        const char* name;
+        std::u16string_view text, basic, standard;
+    };
+    const Row rows[] = {
+        {"ASCII marks in Japanese text", u"彼は\"はい\"と言った", u"かれわ　「はい」と　いった",
+         u"かれわ　“はい”と　いった"},
+        {"curly ones", u"“はい”と‘いいえ’", u"「はい」と　「いいえ」", u"“はい”と　‘いいえ’"},
+        {"and the double prime ones", u"〝はい〟", u"「はい」", u"〝はい〟"},
+        {"corner brackets stay", u"「はい」と", u"「はい」と", u"「はい」と"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(text::toUtf8(translator.translate(r.text, PunctuationBlanks::Written)),
+                  text::toUtf8(r.basic));
+        EXPECT_EQ(text::toUtf8(translator.translate(r.text, PunctuationBlanks::LeftToConversion)),
+                  text::toUtf8(r.standard));
     }
 }
 
