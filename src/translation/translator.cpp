@@ -447,6 +447,13 @@ bool fragmentBeforeSuffix(const std::vector<Morpheme>& side) {
     return false;
 }
 
+// Whether the analyser reads text as one word.
+bool oneWord(Analyser& analyser, std::u16string_view text) {
+    std::vector<Morpheme> words;
+    analyser.analyse(text, words);
+    return words.size() == 1;
+}
+
 // A noun that may be one of several parts of a compound: a word of its own
 // (not こと or これ), in a reading of its own, no numeral (a count is the
 // numbers' business).
@@ -588,6 +595,12 @@ bool splitCompound(Analyser& analyser, const Piece& p, std::vector<Word>& words)
         analyser.analyse(whole.substr(0, k), left);
         analyser.analyse(whole.substr(k), right);
         if (kanji) {
+            // A fragment before a suffix may end the word before the cut
+            // (伊勢＋崎線: 伊勢崎 is one, not いせ　さきせん).
+            if (right.size() >= 2 && !left.empty() && startsWith(right[1].pos, u"名詞,接尾") &&
+                !startsWith(right[0].pos, u"名詞,数") && shortKanjiPart(right[0]) &&
+                oneWord(analyser, whole.substr(0, k + right[0].surface.size())))
+                continue;
             const bool fragments = fragmentBeforeSuffix(left) || fragmentBeforeSuffix(right);
             if (fragments) fragmentCuts.push_back(k);
             joinSuffixes(left);

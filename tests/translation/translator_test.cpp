@@ -323,6 +323,8 @@ TEST(Translator, DividesCompoundsTheDictionaryHoldsWhole) {
         {"a name in another reading of its part", u"日本書紀を読む", u"にほん　しょきを　よむ"},
         {"a name whose part the analyser cuts", u"源氏物語", u"げんじ　ものがたり"},
         {"a place name with a short part stays whole", u"日本橋", u"にほんばし"},
+        {"no cut through the word a fragment and its suffix end", u"伊勢崎線に乗る",
+         u"いせさきせんに　のる"},
         {"kanji and katakana divide between them", u"塩化ナトリウムを溶かす",
          u"えんか　なとりうむを　とかす"},
         {"never inside the loanword", u"タンパク質を含む", u"たんぱくしつを　ふくむ"},
