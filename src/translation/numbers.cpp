@@ -185,6 +185,21 @@ std::optional<std::u16string> counterSoundAfter(std::u16string_view counter, cha
     return std::nullopt;
 }
 
+// The digit whose sound a number ends in: its last, or for a round hundred
+// or thousand the one that ends as its place word does: ひゃく in っ as いち
+// (ひゃっぽん, ひゃっぷん), せん in ん as さん (せんぼん, せんびき). A round
+// ten, said じっ, じゅっ or じゅう, keeps the counter as it is (１０ほん), as
+// the guides write it, and so do larger places, as a number that ends in
+// 万 does (１まんほん): ０ has no row.
+char16_t soundingDigit(std::u16string_view number) {
+    size_t zeros = 0;
+    while (zeros < number.size() && number[number.size() - 1 - zeros] == u'０') ++zeros;
+    if (zeros == 0 || zeros == number.size()) return number.back();
+    if (zeros == 2) return u'１';
+    if (zeros == 3) return u'３';
+    return u'０';
+}
+
 }  // namespace
 
 std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16string_view counter,
@@ -196,7 +211,7 @@ std::optional<std::u16string> writeCounted(std::u16string_view number, std::u16s
             return std::u16string(row.written);
     // A number that ends in 万 keeps its counter's own reading (１まんほん).
     if (number.empty() || number.back() < u'０' || number.back() > u'９') return std::nullopt;
-    if (const auto sound = counterSoundAfter(counter, number.back(), 0, kana))
+    if (const auto sound = counterSoundAfter(counter, soundingDigit(number), 0, kana))
         return std::u16string(number) + *sound;
     return std::nullopt;
 }

@@ -55,8 +55,15 @@ TEST(TranslationNumbers, CountedWords) {
     EXPECT_EQ(writeCounted(u"１", u"箱", {}, u"はこ"), std::nullopt);
     EXPECT_EQ(writeCounted(u"１", u"袋", {}, u"ふくろ"), std::nullopt);
     EXPECT_EQ(writeCounted(u"１", u"派"), std::nullopt);
-    // A number that ends in a place keeps its counter's own reading.
+    // A round hundred sounds as 1 does, a round thousand as 3; a round ten
+    // and larger places keep the counter's own reading.
+    EXPECT_EQ(writeCounted(u"１００", u"本"), u"１００ぽん");
+    EXPECT_EQ(writeCounted(u"３００", u"分"), u"３００ぷん");
+    EXPECT_EQ(writeCounted(u"１０００", u"本"), u"１０００ぼん");
+    EXPECT_EQ(writeCounted(u"２０００", u"匹"), u"２０００びき");
+    EXPECT_EQ(writeCounted(u"１０５", u"本"), std::nullopt);
     EXPECT_EQ(writeCounted(u"１０", u"本"), std::nullopt);
+    EXPECT_EQ(writeCounted(u"１００００", u"本"), std::nullopt);
     EXPECT_EQ(writeCounted(u"１まん", u"票"), std::nullopt);
     // After なん as after さん, but for the rows of なん itself.
     EXPECT_EQ(writeCounterAfterN(u"本"), u"ぼん");
