@@ -166,6 +166,15 @@ inline constexpr RelativeToCount kVoicedAfterCounts[] = {
 // (ななめうえ, ななめした), not the suffixes じょー and か.
 inline constexpr std::u16string_view kSlant = u"斜め";
 
+// Nouns the analyser reads as a suffix after an adjective, where only the
+// noun can stand (たかい　やま, not ざん).
+inline constexpr RelativeToCount kNounsAfterAdjectives[] = {{u"山", u"やま"}};
+
+// The scale whose steps 強 and 弱 divide: after its number they are part of
+// the step (しんど　５きょー), not a little over or under it (５００えん　きょー).
+inline constexpr std::u16string_view kSeismicScale = u"震度";
+inline constexpr std::u16string_view kScaleSteps = u"強|弱";
+
 // Nouns of time and place after a count that are words of their own, as
 // the count is (５ふん　まえ, ３きろ　さき), unlike a suffix (３ねんご).
 inline constexpr std::u16string_view kApartAfterCounts = u"前|先";

@@ -118,6 +118,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     // ぎゃくVじがた: a prefix joins a single letter as it joins a short word.
     {"a prefix before a Latin word",          {K::Any, u"接頭詞"},             {K::Latin},                      Spacing::Prefix},
     {"before a Latin word",                   {},                            {K::Latin},                      Spacing::Blank},
+    // ２たい１: a score's 対 joins the numbers on both sides.
+    {"a score's tai after a number",          {K::Number},                   {K::Any, u"接頭詞", u"対"},        Spacing::Join},
     // ５００えん　きょー, ３めーとる　じゃく: a little over or under a quantity.
     {"over and under after a number",         {K::Number},                   {K::Any, u"名詞,接尾", u"強|弱"},   Spacing::Blank},
     {"over and under after a counter",        {K::Any, u"名詞,接尾,助数詞"},   {K::Any, u"名詞,接尾", u"強|弱"},   Spacing::Blank},

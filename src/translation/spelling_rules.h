@@ -63,4 +63,19 @@ inline constexpr CountryInitial kCountryInitials[] = {
 // (えいぶんがく, どくぶんがく, えいさくぶん), as 英語 and 英会話 are one.
 inline constexpr std::u16string_view kLanguageStudies = u"文学|作文|文法";
 
+// 方 as a person, かた, where the analyser reads the side, ほー: after the
+// condition of those it means and の (６５さい　いじょーの　かた, にんしんちゅーの
+// かた), after an honorific (さんか　される　かた), and after この, その, あの
+// or どの before these words (この　かたわ). Before が it compares (その
+// ほーが　いい); before へ and に it may point (えきの　ほーえ).
+inline constexpr std::u16string_view kPersonConditions =
+    u"以上|以下|未満|以外|一般|希望|該当|対象|関係|関係者|大人|子供|高齢|初心者";
+inline constexpr std::u16string_view kPersonDemonstratives = u"この|その|あの|どの";
+inline constexpr std::u16string_view kAfterPersonDemonstratives = u"は|も|を|と|の|です|だ";
+inline constexpr std::u16string_view kHonorifics = u"れる|られる";
+
+// 物 after a verb's noun is a thing, もの (しらべもの, あらいもの), the
+// analyser's suffix ぶつ being the Sino-Japanese one (きけんぶつ).
+inline constexpr std::u16string_view kThing = u"物";
+
 }  // namespace morisora::translation

@@ -2174,6 +2174,72 @@ void countingAgain(std::vector<Word>& words) {
     }
 }
 
+// 方 as a person (see kPersonConditions).
+void personKata(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        if (w.kind != WordKind::Kana || w.base != u"方" || w.text != u"ほー" ||
+            !startsWith(w.pos, u"名詞,非自立"))
+            continue;
+        const Word& before = words[k - 1];
+        const Word* next = k + 1 < words.size() ? &words[k + 1] : nullptr;
+        const bool condition = k >= 2 && before.base == u"の" &&
+                               startsWith(before.pos, u"助詞,連体化") &&
+                               (oneOf(kPersonConditions, words[k - 2].base) ||
+                                (std::u16string_view(words[k - 2].base).ends_with(u"中") &&
+                                 startsWith(words[k - 2].pos, u"名詞,接尾")));
+        const bool honoured =
+            posIs(u"助動詞|動詞,接尾", before.pos) && oneOf(kHonorifics, before.base);
+        const bool pointed = startsWith(before.pos, u"連体詞") &&
+                             oneOf(kPersonDemonstratives, before.base) && next != nullptr &&
+                             oneOf(kAfterPersonDemonstratives, next->base);
+        if (!condition && !honoured && !pointed) continue;
+        w.text = u"かた";
+        w.morae = 2;
+    }
+}
+
+// 物 after a verb's noun: もの (see kThing).
+void thingMono(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        const Word& before = words[k - 1];
+        if (w.kind != WordKind::Kana || w.base != kThing || w.text != u"ぶつ" ||
+            !startsWith(w.pos, u"名詞,接尾") || before.kind != WordKind::Kana ||
+            before.base.size() < 2 || !isKanji(before.base.front()) ||
+            !isHiragana(before.base.back()) || !posIs(u"名詞|動詞", before.pos))
+            continue;
+        w.text = u"もの";
+        w.morae = 2;
+    }
+}
+
+// たかい　やま: a noun the analyser takes for a suffix after an adjective,
+// where no suffix can stand (see kNounsAfterAdjectives).
+void nounAfterAdjective(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        if (w.kind != WordKind::Kana || !posIs(u"名詞,非自立|名詞,接尾", w.pos) ||
+            !startsWith(words[k - 1].pos, u"形容詞"))
+            continue;
+        for (const RelativeToCount& row : kNounsAfterAdjectives) {
+            if (w.base != row.suffix) continue;
+            w.text = row.written;
+            w.morae = moraCount(w.text);
+            w.pos = u"名詞,一般";
+            w.sinoKanji = false;
+        }
+    }
+}
+
+// 震度５強: the step's 強 and 弱 join its number (see kSeismicScale).
+void seismicSteps(std::vector<Word>& words) {
+    for (size_t k = 2; k < words.size(); ++k)
+        if (words[k].kind == WordKind::Kana && oneOf(kScaleSteps, words[k].base) &&
+            words[k - 1].kind == WordKind::Number && words[k - 2].base == kSeismicScale)
+            words[k].continues = true;
+}
+
 // 上 and 下 after a count: above and below it (see kRelativesToCounts);
 // 前 and 先 after it apart (see kApartAfterCounts); 拍子 after a number
 // voiced (see kVoicedAfterNumbers).
@@ -2606,6 +2672,10 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     countedPairs(words);
     countingAgain(words);
     relativesToCounts(words);
+    seismicSteps(words);
+    personKata(words);
+    thingMono(words);
+    nounAfterAdjective(words);
     return words;
 }
 
