@@ -1058,6 +1058,24 @@ bool splitMou(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     return true;
 }
 
+// How a word in hiragana is said: the dictionary gives some only as
+// written (とうもろこし トウモロコシ), where its katakana word tells the long
+// vowels (トーモロコシ).
+std::u16string spokenOfKana(Analyser& analyser, const Morpheme& m) {
+    if (m.pronunciation != m.reading || m.reading.find(u'ウ') == std::u16string::npos ||
+        !std::all_of(m.surface.begin(), m.surface.end(), [](char16_t c) { return isHiragana(c); }))
+        return m.pronunciation;
+    std::u16string katakana(m.surface);
+    for (char16_t& c : katakana) c = static_cast<char16_t>(c + 0x60);
+    std::vector<Morpheme> entries;
+    analyser.entries(katakana, entries);
+    for (const Morpheme& e : entries)
+        if (e.reading == m.reading && e.pronunciation.size() == m.reading.size() &&
+            e.pronunciation != m.reading)
+            return e.pronunciation;
+    return m.pronunciation;
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
 void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
@@ -1118,7 +1136,8 @@ void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words)
                     std::u16string_view(u"あいうえお").find(written[k]) !=
                         std::u16string_view::npos)
                     reading[k] = written[k];
-            words.push_back(kanaWord(p, spellReading(reading, m.pronunciation), m.surface));
+            words.push_back(
+                kanaWord(p, spellReading(reading, spokenOfKana(analyser, m)), m.surface));
             return;
         }
     }
