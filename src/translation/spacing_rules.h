@@ -166,6 +166,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     // かった　ものの, いう　ものの: the particle ものの is the formal noun もの
     // and の, and stands apart as もので and ものなら do.
     {"monono stands apart as a formal noun",  {},                            {K::Any, u"助詞,接続助詞", u"ものの"}, Spacing::Blank},
+    // ごかくにんの　ほど: after の, ほど is the formal noun, whatever the analyser tags it.
+    {"hodo after no stands apart",            {K::Any, u"助詞,連体化", u"の"},  {K::Any, u"助詞,副助詞", u"ほど"}, Spacing::Blank},
     {"a particle attaches",                   {},                            {K::Any, u"助詞"},                Spacing::Join},
     {"nai after te-ru stands apart",          {K::Any, u"動詞,非自立", u"てる|でる"}, {K::Any, u"助動詞", u"ない"}, Spacing::Blank},
     {"nai after a verb attaches",             {K::Any, u"動詞"},              {K::Any, u"助動詞", u"ない"},      Spacing::Join},

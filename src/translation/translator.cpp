@@ -835,15 +835,20 @@ bool splitAtNo(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
     const Morpheme& m = p.m;
     if (!wholeCommonNoun(m)) return false;
     const size_t no = m.surface.find(u'の');
-    if (no == std::u16string::npos || no == 0 || m.surface.size() - no - 1 < 2) return false;
+    if (no == std::u16string::npos || no == 0 || no + 1 >= m.surface.size()) return false;
     const std::u16string_view head = std::u16string_view(m.surface).substr(0, no);
     const std::u16string_view tail = std::u16string_view(m.surface).substr(no + 1);
     if (!allKanji(head) || !allKanji(tail)) return false;
+    // A tail of one kanji is a word of its own after a head of two or more
+    // (じょやの　かね, たざんの　いし); after one (ちゃのま, てんのがわ) the
+    // whole is one word.
+    if (tail.size() < 2 && head.size() < 2) return false;
     std::vector<Morpheme> right;
     analyser.analyse(tail, right);
     if (right.size() != 1 || !startsWith(right[0].pos, u"名詞") ||
         startsWith(right[0].pos, u"名詞,固有名詞") || right[0].reading.empty() ||
-        !m.reading.ends_with(right[0].reading))
+        !m.reading.ends_with(right[0].reading) ||
+        (tail.size() < 2 && moraCount(right[0].reading) < 2))
         return false;
     const size_t headSize = m.reading.size() - right[0].reading.size();
     if (headSize < 2 || m.reading[headSize - 1] != u'ノ') return false;
