@@ -1081,6 +1081,35 @@ std::u16string spokenOfKana(Analyser& analyser, const Morpheme& m) {
     return m.pronunciation;
 }
 
+// A verb the analyser takes for the second of a compound, voiced (見栄え's
+// ばえ, 立ち消え's ぎえ), right after a particle, where no compound can be:
+// the verb itself, in the dictionary's own entry of the same form
+// (として　さかえた, いっしゅんにして　きえた).
+void verbsAfterParticles(Analyser& analyser, std::vector<Piece>& pieces) {
+    constexpr std::u16string_view kVoiced = u"ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポ";
+    std::vector<Morpheme> entries;
+    for (size_t k = 1; k < pieces.size(); ++k) {
+        Morpheme& m = pieces[k].m;
+        if (pieces[k].kind != Piece::Kind::Morpheme ||
+            pieces[k - 1].kind != Piece::Kind::Morpheme || !startsWith(m.pos, u"動詞,非自立") ||
+            !startsWith(pieces[k - 1].m.pos, u"助詞") || m.surface.empty() ||
+            !isKanji(m.surface[0]) || m.reading.empty() ||
+            kVoiced.find(m.reading[0]) == std::u16string_view::npos)
+            continue;
+        analyser.entries(m.surface, entries);
+        // Of the verb's readings the commonest (さかえた, not はえた).
+        Morpheme* verb = nullptr;
+        for (Morpheme& e : entries)
+            if (startsWith(e.pos, u"動詞,自立") && e.base == m.base && e.conj == m.conj &&
+                (verb == nullptr || e.cost < verb->cost))
+                verb = &e;
+        if (verb == nullptr) continue;
+        verb->begin = m.begin;
+        verb->end = m.end;
+        m = std::move(*verb);
+    }
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
 void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
@@ -2974,6 +3003,7 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line,
         if (covered < end) pieces.push_back({Piece::Kind::Opaque, {}, original(covered, end)});
         i = end;
     }
+    verbsAfterParticles(analyser, pieces);
     return writeWords(wordsOf(analyser, pieces), blanks);
 }
 
