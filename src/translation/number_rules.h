@@ -56,7 +56,7 @@ inline constexpr std::u16string_view kDayCountWords[] = {u"丸", u"約", u"延�
 // １にち　まえ); 中 and 間 the dictionary gives with 日 (日間, 一日中).
 inline constexpr std::u16string_view kDayCountFollowers[] = {
     u"おき", u"置き", u"あたり", u"当たり", u"分", u"中", u"間", u"で", u"増し", u"目", u"券",
-    u"前", u"先"};
+    u"前", u"先", u"乗車", u"体験", u"限定", u"平均"};
 
 // What a day holds, measured or in its course: after these and の a number
 // of days is a length of time, not the first of a month (１にちの
@@ -166,9 +166,9 @@ inline constexpr RelativeToCount kVoicedAfterCounts[] = {
 // (ななめうえ, ななめした), not the suffixes じょー and か.
 inline constexpr std::u16string_view kSlant = u"斜め";
 
-// Nouns the analyser reads as a suffix after an adjective, where only the
-// noun can stand (たかい　やま, not ざん).
-inline constexpr RelativeToCount kNounsAfterAdjectives[] = {{u"山", u"やま"}};
+// Nouns the analyser reads as a suffix after an adjective or の, where only
+// the noun can stand (たかい　やま, not ざん; はなの　みやこ, not と).
+inline constexpr RelativeToCount kNounsAfterAdjectives[] = {{u"山", u"やま"}, {u"都", u"みやこ"}};
 
 // The scale whose steps 強 and 弱 divide: after its number they are part of
 // the step (しんど　５きょー), not a little over or under it (５００えん　きょー).
@@ -329,7 +329,7 @@ inline constexpr std::u16string_view kKanaNumeralWords[] = {
     u"一面", u"一助", u"一様", u"一目散", u"一人前", u"八百屋", u"三味線", u"一概", u"一朝一夕",
     u"一閃", u"一文無し", u"一か八か", u"一脈", u"一部分", u"一夜漬け",
     u"二枚舌", u"千羽鶴", u"八方美人", u"百家", u"通り一遍", u"千秋", u"一日千秋",
-    u"八幡宮", u"一躍", u"一丸", u"一抹", u"一枚上手",
+    u"八幡宮", u"一躍", u"一丸", u"一抹", u"一枚上手", u"一望",
 };
 // clang-format on
 

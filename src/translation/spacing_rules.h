@@ -136,6 +136,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"a day of the week after a number",      {K::Number},                   {K::Any, u"名詞", kWeekdayWords}, Spacing::Blank},
     {"a time of day after a date",            {K::Number},                   {K::Any, u"名詞", kTimesAfterDates}, Spacing::Blank},
     {"a time of day after a year",            {K::Any, u"名詞,接尾,助数詞"},   {K::Any, u"名詞", kTimesAfterDates}, Spacing::Blank},
+    // ３い　にゅーしょー, １じ　かいし: a Sino-Japanese word after a counter is a part of its own.
+    {"a Sino word after a counter",           {K::Any, u"名詞,接尾,助数詞"},   {K::SinoWord, u"名詞"},          Spacing::Blank},
     // ４わり　ぬき, １い　あらそい: a verb's noun after a counter is a word of its own, however short.
     {"a verb's noun after a counter",         {K::Any, u"名詞,接尾,助数詞"},   {K::VerbNoun, u"名詞,一般"},      Spacing::Blank},
     {"a word after a number",                 {K::Number},                   {K::Any, u"名詞"},                Spacing::Join},
@@ -193,6 +195,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     {"an auxiliary verb after a noun",        {K::Any, u"名詞"},              {K::Any, u"動詞,非自立"},         Spacing::Blank},
     // だれか　いませんか, よんでばかり　いる: after any other particle いる is a word of its own.
     {"iru after a particle stands apart",     {K::Any, u"助詞"},              {K::Any, u"動詞,非自立", u"いる|居る"}, Spacing::Blank},
+    // おきかせ　ください: after a causative's stem ください stands apart as after any verb's.
+    {"kudasai after a causative's stem",      {K::Any, u"動詞,接尾", u"せる|させる", u"連用"}, {K::Any, u"動詞,非自立", u"くださる|下さる|なさる"}, Spacing::Blank},
     {"other auxiliary verbs attach",          {},                            {K::Any, u"動詞,非自立"},         Spacing::Join},
     {"other auxiliary adjectives attach",     {},                            {K::Any, u"形容詞,非自立"},       Spacing::Join},
     // Formal nouns stand apart, but not those that work as particles.
@@ -243,6 +247,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     // a verbal noun of two kanji is a word of its own; before other nouns it
     // is a short part (とーたいかい, けんしょくいん).
     {"a one-kanji noun before a verbal noun", {K::OneKanji, u"名詞,一般"},     {K::SinoWord, u"名詞,サ変接続"},   Spacing::Blank},
+    // ぜったい　なにか, きょー　だれが: a pronoun is no part of a compound.
+    {"a pronoun after a noun",                {K::Any, u"名詞"},              {K::Any, u"名詞,代名詞"},          Spacing::Blank},
     {"the parts of a compound noun",          {K::Any, u"名詞"},              {K::Any, u"名詞"},                Spacing::Compound},
     // Everything else: an independent word starts a unit.
     {"a noun starts a unit",                  {},                            {K::Any, u"名詞"},                Spacing::Blank},

@@ -1110,6 +1110,31 @@ void verbsAfterParticles(Analyser& analyser, std::vector<Piece>& pieces) {
     }
 }
 
+// によって before a comma, which the analyser reads as に and the sentence
+// ends よ and って: よって is the verb よる, apart (こーごーせいに　よって、),
+// as it reads it before any other word.
+void yotteAfterNi(std::vector<Piece>& pieces) {
+    auto is = [&](size_t k, std::u16string_view surface, std::u16string_view pos) {
+        return k < pieces.size() && pieces[k].kind == Piece::Kind::Morpheme &&
+               pieces[k].m.surface == surface && startsWith(pieces[k].m.pos, pos);
+    };
+    for (size_t k = 0; k + 2 < pieces.size(); ++k) {
+        if (!is(k, u"に", u"助詞,格助詞") || !is(k + 1, u"よ", u"助詞,終助詞") ||
+            !is(k + 2, u"って", u"助詞,終助詞"))
+            continue;
+        Morpheme& m = pieces[k + 1].m;
+        m.surface = u"よって";
+        m.pos = u"動詞,自立,*,*";
+        m.conj = u"五段・ラ行,連用タ接続";
+        m.base = u"よる";
+        m.reading = u"ヨッテ";
+        m.pronunciation = u"ヨッテ";
+        m.end = pieces[k + 2].m.end;
+        pieces[k + 1].original += pieces[k + 2].original;
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(k) + 2);
+    }
+}
+
 // The words of one morpheme: one, or one for each part of a compound the
 // dictionary gives as "イッシン:フラン".
 void morphemeWords(Analyser& analyser, const Piece& p, std::vector<Word>& words) {
@@ -1275,8 +1300,11 @@ bool countsDays(const std::vector<Piece>& pieces, size_t number, size_t counter)
     const auto in = [&](const auto& table) {
         return std::find(std::begin(table), std::end(table), next.m.surface) != std::end(table);
     };
+    // １にちに　２かい, １にちに　なんじかん: a rate of the days.
     if (in(kDayCountFollowers) || (in(kDayRateParticles) && counter + 2 < pieces.size() &&
-                                   isNumberPiece(pieces[counter + 2])))
+                                   (isNumberPiece(pieces[counter + 2]) ||
+                                    (pieces[counter + 2].kind == Piece::Kind::Morpheme &&
+                                     startsWith(pieces[counter + 2].m.surface, u"何")))))
         return true;
     // 一日の摂取量: the noun after の and the suffixes on it (摂取＋量).
     if (next.m.surface != u"の") return false;
@@ -2267,13 +2295,15 @@ void thingMono(std::vector<Word>& words) {
     }
 }
 
-// たかい　やま: a noun the analyser takes for a suffix after an adjective,
-// where no suffix can stand (see kNounsAfterAdjectives).
+// たかい　やま, きょーの　みやこ: a noun the analyser takes for a suffix
+// after an adjective or の, where no suffix can stand (see kNounsAfterAdjectives).
 void nounAfterAdjective(std::vector<Word>& words) {
     for (size_t k = 1; k < words.size(); ++k) {
         Word& w = words[k];
-        if (w.kind != WordKind::Kana || !posIs(u"名詞,非自立|名詞,接尾", w.pos) ||
-            !startsWith(words[k - 1].pos, u"形容詞"))
+        const Word& before = words[k - 1];
+        if (w.kind != WordKind::Kana || !startsWith(w.pos, u"名詞") ||
+            !(startsWith(before.pos, u"形容詞") ||
+              (before.base == u"の" && startsWith(before.pos, u"助詞,連体化"))))
             continue;
         for (const RelativeToCount& row : kNounsAfterAdjectives) {
             if (w.base != row.suffix) continue;
@@ -2282,6 +2312,27 @@ void nounAfterAdjective(std::vector<Word>& words) {
             w.pos = u"名詞,一般";
             w.sinoKanji = false;
         }
+    }
+}
+
+// 行っ after an event and を is 行う's (かいぎを　おこなって), which the
+// analyser reads as 行く's いっ; after a way or a place it goes (みちを
+// いって). An event: a verbal noun or a loanword (せーるを　おこなった).
+void holdingOkonau(std::vector<Word>& words) {
+    for (size_t k = 2; k < words.size(); ++k) {
+        Word& w = words[k];
+        const Word& object = words[k - 2];
+        if (w.kind != WordKind::Kana || w.base != u"行く" || w.text != u"いっ" ||
+            words[k - 1].base != u"を" || !startsWith(words[k - 1].pos, u"助詞") ||
+            object.kind != WordKind::Kana ||
+            !(startsWith(object.pos, u"名詞,サ変接続") ||
+              (startsWith(object.pos, u"名詞") && !object.base.empty() &&
+               std::all_of(object.base.begin(), object.base.end(),
+                           [](char16_t c) { return isKatakana(c) || c == kLongVowel; }))))
+            continue;
+        w.text = u"おこなっ";
+        w.base = u"行う";
+        w.morae = moraCount(w.text);
     }
 }
 
@@ -2729,6 +2780,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     personKata(words);
     thingMono(words);
     nounAfterAdjective(words);
+    holdingOkonau(words);
     return words;
 }
 
@@ -3004,6 +3056,7 @@ std::u16string translateLine(Analyser& analyser, std::u16string_view line,
         i = end;
     }
     verbsAfterParticles(analyser, pieces);
+    yotteAfterNi(pieces);
     return writeWords(wordsOf(analyser, pieces), blanks);
 }
 
