@@ -170,6 +170,13 @@ inline constexpr std::u16string_view kSlant = u"斜め";
 // the noun can stand (たかい　やま, not ざん; はなの　みやこ, not と).
 inline constexpr RelativeToCount kNounsAfterAdjectives[] = {{u"山", u"やま"}, {u"都", u"みやこ"}};
 
+// The units of places, and the offices of a city or prefecture the
+// dictionary holds whole with one (市役所, 県知事, 市議会): after a place
+// name the unit goes on the name and the office is a word of its own.
+inline constexpr std::u16string_view kPlaceUnits = u"市|区|県|都|府|道|町|村";
+inline constexpr RelativeToCount kUnitOffices[] = {
+    {u"役所", u"やくしょ"}, {u"知事", u"ちじ"}, {u"議会", u"ぎかい"}};
+
 // The scale whose steps 強 and 弱 divide: after its number they are part of
 // the step (しんど　５きょー), not a little over or under it (５００えん　きょー).
 inline constexpr std::u16string_view kSeismicScale = u"震度";

@@ -2105,23 +2105,29 @@ void itsuBeforeParticles(std::vector<Word>& words) {
     }
 }
 
-// 市役所 and 区役所 after a place name: the city's or ward's office, the unit
-// on the name as everywhere (よこはまし　やくしょ, as ふちゅーまち　やくば);
-// alone they stay one word (しやくしょ).
+// 市役所, 県知事, 市議会 after a place name: the office of the city or
+// prefecture, the unit on the name as everywhere (よこはまし　やくしょ,
+// やまぐちけん　ちじ, as ふちゅーまち　やくば); alone they stay one word
+// (しやくしょ, けんちじ). See kUnitOffices.
 void cityOffice(std::vector<Word>& words) {
-    constexpr std::u16string_view kOffice = u"やくしょ";
     for (size_t k = 1; k < words.size(); ++k) {
         Word& office = words[k];
         Word& place = words[k - 1];
-        if (office.kind != WordKind::Kana || !oneOf(u"市役所|区役所", office.base) ||
-            !office.text.ends_with(kOffice) || office.text.size() == kOffice.size() ||
+        if (office.kind != WordKind::Kana || office.base.size() < 2 ||
+            !oneOf(kPlaceUnits, std::u16string_view(office.base).substr(0, 1)) ||
             place.kind != WordKind::Kana || !startsWith(place.pos, u"名詞,固有名詞,地域"))
             continue;
-        place.text += office.text.substr(0, office.text.size() - kOffice.size());
+        const std::u16string_view tail = std::u16string_view(office.base).substr(1);
+        const auto row = std::find_if(std::begin(kUnitOffices), std::end(kUnitOffices),
+                                      [&](const RelativeToCount& r) { return r.suffix == tail; });
+        if (row == std::end(kUnitOffices) || !office.text.ends_with(row->written) ||
+            office.text.size() == row->written.size())
+            continue;
+        place.text += office.text.substr(0, office.text.size() - row->written.size());
         place.morae = moraCount(place.text);
-        office.text = kOffice;
+        office.text = row->written;
         office.morae = moraCount(office.text);
-        office.base = office.base.substr(1);
+        office.base = tail;
         office.compoundPart = true;
     }
 }

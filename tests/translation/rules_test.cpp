@@ -945,6 +945,9 @@ TEST(TranslationRules, CityOfficeAfterAPlaceName) {
         {u"高崎", u"名詞,固有名詞,地域,一般", u"タカサキ"},
         {u"市役所", u"名詞,一般,*,*", u"シヤクショ"},
         {u"区役所", u"名詞,一般,*,*", u"クヤクショ"},
+        {u"県知事", u"名詞,一般,*,*", u"ケンチジ"},
+        {u"市議会", u"名詞,一般,*,*", u"シギカイ"},
+        {u"市長", u"名詞,一般,*,*", u"シチョウ", u"シチョー"},
         {u"新しい", u"形容詞,自立,*,*", u"アタラシイ", u"アタラシイ", u"新しい",
          u"形容詞・イ段,基本形"},
     });
@@ -952,6 +955,12 @@ TEST(TranslationRules, CityOfficeAfterAPlaceName) {
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎区役所")), "たかさきく　やくしょ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"市役所")), "しやくしょ");
     EXPECT_EQ(text::toUtf8(translateLine(analyser, u"新しい区役所")), "あたらしい　くやくしょ");
+    // The governor and the assembly as the office; the mayor, one kanji
+    // after the unit, stays a word of its own.
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎県知事")), "たかさきけん　ちじ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎市議会")), "たかさきし　ぎかい");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"県知事")), "けんちじ");
+    EXPECT_EQ(text::toUtf8(translateLine(analyser, u"高崎市長")), "たかさき　しちょー");
 }
 
 // A name of the old kind the dictionary holds whole, read with の that its
