@@ -2342,6 +2342,21 @@ void holdingOkonau(std::vector<Word>& words) {
     }
 }
 
+// もう一杯: one more cupful, counted (もー　１ぱい), where the dictionary's
+// adverb is full or a drink (いっぱい).
+void oneMoreCup(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        // Full already before だ or に (もー　いっぱいだ).
+        const bool full = k + 1 < words.size() && oneOf(u"だ|です|に|で|な", words[k + 1].base);
+        if (w.kind != WordKind::Kana || w.base != u"一杯" || !startsWith(w.pos, u"副詞") ||
+            words[k - 1].base != u"もう" || full)
+            continue;
+        w.text = u"１ぱい";
+        w.morae = moraCount(w.text);
+    }
+}
+
 // 震度５強: the step's 強 and 弱 join its number (see kSeismicScale).
 void seismicSteps(std::vector<Word>& words) {
     for (size_t k = 2; k < words.size(); ++k)
@@ -2787,6 +2802,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     thingMono(words);
     nounAfterAdjective(words);
     holdingOkonau(words);
+    oneMoreCup(words);
     return words;
 }
 

@@ -57,6 +57,8 @@ TEST(Translator, OrdinarySentences) {
         {"a cupful that means full", u"胸が一杯になる", u"むねが　いっぱいに　なる"},
         {"full before the copula", u"元気一杯です", u"げんき　いっぱいです"},
         {"a cupful counted", u"コップ一杯の水", u"こっぷ　１ぱいの　みず"},
+        {"one more cupful is counted", u"もう一杯飲む", u"もー　１ぱい　のむ"},
+        {"but full already is not", u"もう一杯です", u"もー　いっぱいです"},
         {"above a count is a noun of its own", u"三歳上の兄", u"３さい　うえの　あに"},
         {"below a native count", u"二つ下の妹", u"ふたつ　したの　いもーと"},
         {"above a number and its counter", u"二階上の部屋", u"２かい　うえの　へや"},
