@@ -21,10 +21,11 @@ translation::Translator& translator() {
 }
 
 // The characters the conversion's tables know, which the stage writes: kana,
-// digits, letters and the punctuation; never a braille cell, which the
-// document's code page cannot hold.
+// digits, letters, the punctuation and a number's marks (小, 位); never a
+// braille cell, which the document's code page cannot hold.
 bool inAlphabet(char16_t c) {
-    constexpr std::u16string_view kMarks = u"ー\u3000、。「」（）『』・…？！～《》＿“”‘’\u309B";
+    constexpr std::u16string_view kMarks =
+        u"ー\u3000、。「」（）『』・…？！～《》＿“”‘’\u309B小位．";
     return (c >= u'ぁ' && c <= u'ゖ') || (c >= u'０' && c <= u'９') || (c >= u'a' && c <= u'z') ||
            (c >= u'A' && c <= u'Z') || kMarks.find(c) != std::u16string_view::npos;
 }

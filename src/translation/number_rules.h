@@ -177,6 +177,13 @@ inline constexpr std::u16string_view kPlaceUnits = u"市|区|県|都|府|道|町
 inline constexpr RelativeToCount kUnitOffices[] = {
     {u"役所", u"やくしょ"}, {u"知事", u"ちじ"}, {u"議会", u"ぎかい"}};
 
+// Units of measure before which 中点 between two numbers is a decimal point
+// (二・五キロ, 三・五パーセント), and the point the stage writes there.
+inline constexpr std::u16string_view kDecimalUnits[] = {
+    u"キロ", u"メートル", u"センチ", u"ミリ", u"グラム", u"リットル", u"パーセント", u"％",
+    u"トン", u"倍", u"度", u"秒", u"時間", u"ポイント", u"インチ", u"マイル"};
+inline constexpr char16_t kDecimalPoint = u'．';
+
 // The scale whose steps 強 and 弱 divide: after its number they are part of
 // the step (しんど　５きょー), not a little over or under it (５００えん　きょー).
 inline constexpr std::u16string_view kSeismicScale = u"震度";

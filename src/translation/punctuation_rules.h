@@ -43,4 +43,12 @@ struct QuoteInBasic {
 inline constexpr QuoteInBasic kQuotesInBasic[] = {{u'“', u'「'}, {u'”', u'」'},  {u'‘', u'「'},
                                                   {u'’', u'」'}, {u'〝', u'「'}, {u'〟', u'」'}};
 
+// The marks inside a number that the basic notation's tables spell with
+// cells of their own: the decimal point 小 and the digit-group separator 位.
+struct NumberMarkInBasic {
+    std::u16string_view marks;
+    char16_t written;
+};
+inline constexpr NumberMarkInBasic kNumberMarksInBasic[] = {{u".．", u'小'}, {u",，", u'位'}};
+
 }  // namespace morisora::translation

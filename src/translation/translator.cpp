@@ -1264,6 +1264,35 @@ size_t numberWord(const std::vector<Piece>& pieces, size_t i, Word& out) {
     }
     if (j == i) return 0;
     std::u16string written;
+    // 二・五キロ: between two numbers before a unit of measure 中点 is the
+    // decimal point of vertical text (２．５きろ), the digits after it read
+    // one by one; before other words the numbers are listed (１・２ねんせい).
+    if (const size_t dot = numerals.find(kNumberSign);
+        dot != std::u16string::npos &&
+        numerals.find(kNumberSign, dot + 1) == std::u16string::npos && j < pieces.size() &&
+        pieces[j].kind == Piece::Kind::Morpheme &&
+        std::any_of(
+            std::begin(kDecimalUnits), std::end(kDecimalUnits),
+            [&](std::u16string_view unit) { return startsWith(pieces[j].m.surface, unit); })) {
+        const auto whole = writeNumber(std::u16string_view(numerals).substr(0, dot));
+        std::u16string tenths;
+        for (char16_t c : std::u16string_view(numerals).substr(dot + 1)) {
+            const auto digit = writeNumber(std::u16string_view(&c, 1));
+            if (!digit || digit->size() != 1) {
+                tenths.clear();
+                break;
+            }
+            tenths += *digit;
+        }
+        if (whole && !tenths.empty()) {
+            out = Word{};
+            out.kind = WordKind::Number;
+            out.pos = u"名詞,数";
+            out.text = *whole + kDecimalPoint + tenths;
+            out.morae = moraCount(out.text);
+            return j - i;
+        }
+    }
     if (separated) {
         // Digit groups and decimals: the digits in full width, the marks as they came.
         for (char16_t c : numerals)
@@ -2812,6 +2841,20 @@ Spacing spacingBetween(const Word& before, const Word& after) {
     return Spacing::Join;
 }
 
+// A number's decimal point and digit-group marks as the basic notation's
+// tables spell them, 小 and 位 (２小５, １位５００), where they stand between
+// full-width digits; the standard notation's tables read the marks themselves.
+std::u16string basicNumberMarks(std::u16string_view text) {
+    std::u16string out(text);
+    auto digit = [](char16_t c) { return c >= u'０' && c <= u'９'; };
+    for (size_t k = 1; k + 1 < out.size(); ++k) {
+        if (!digit(out[k - 1]) || !digit(out[k + 1])) continue;
+        for (const NumberMarkInBasic& row : kNumberMarksInBasic)
+            if (row.marks.find(out[k]) != std::u16string_view::npos) out[k] = row.written;
+    }
+    return out;
+}
+
 std::u16string writeWords(const std::vector<Word>& words, PunctuationBlanks blanks) {
     std::u16string out;
     int groupMorae = 0;
@@ -2859,10 +2902,14 @@ std::u16string writeWords(const std::vector<Word>& words, PunctuationBlanks blan
                 ? std::find_if(std::begin(kQuotesInBasic), std::end(kQuotesInBasic),
                                [&](const QuoteInBasic& q) { return q.mark == w.text[0]; })
                 : std::end(kQuotesInBasic);
-        if (quote != std::end(kQuotesInBasic))
+        if (quote != std::end(kQuotesInBasic)) {
             out += quote->written;
-        else
+        } else if (blanks == PunctuationBlanks::Written && w.kind != WordKind::Latin &&
+                   w.kind != WordKind::PassThrough) {
+            out += basicNumberMarks(w.text);
+        } else {
             out += w.text;
+        }
     }
     // A line ends with its last word; the blanks it had at its end stay.
     return out;

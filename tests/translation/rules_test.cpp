@@ -524,7 +524,8 @@ const Case kNumbers[] = {
     {"ten thousand in kana",              u"三万五百円",  u"３まん５００えん"},
     {"a day of the month in kana",        u"一日",        u"ついたち"},
     {"a counter's sound after a digit",   u"三本",        u"３ぼん"},
-    {"ASCII digits in full width",        u"1,500円",     u"１,５００えん"},
+    {"ASCII digits in full width, the group mark the basic tables' 位", u"1,500円", u"１位５００えん"},
+    {"a decimal point the basic tables' 小", u"2.5円",      u"２小５えん"},
     {"the month after a number",          u"４月",        u"４がつ"},
     {"a day of the week in brackets",     u"一日（月）",  u"ついたち（げつ）"},
     // The first day is a date after a month, a length of time where it is counted.

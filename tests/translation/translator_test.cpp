@@ -160,9 +160,10 @@ TEST(Translator, OrdinarySentences) {
     }
 }
 
-// Quotation marks as each notation's tables know them: the standard one has
-// its own, the basic one only the corner brackets.
-TEST(Translator, QuotationMarksAsTheNotationWritesThem) {
+// Quotation marks and a number's marks as each notation's tables know them:
+// the standard one has its own, the basic one only the corner brackets and
+// 小 and 位.
+TEST(Translator, MarksAsTheNotationWritesThem) {
     static Translator translator(MORISORA_DICTIONARY_DIR);
     struct Row {
         const char* name;
@@ -174,6 +175,13 @@ TEST(Translator, QuotationMarksAsTheNotationWritesThem) {
         {"curly ones", u"“はい”と‘いいえ’", u"「はい」と　「いいえ」", u"“はい”と　‘いいえ’"},
         {"and the double prime ones", u"〝はい〟", u"「はい」", u"〝はい〟"},
         {"corner brackets stay", u"「はい」と", u"「はい」と", u"「はい」と"},
+        {"a decimal point", u"2.5キロ", u"２小５きろ", u"２.５きろ"},
+        {"a group mark", u"1,500円", u"１位５００えん", u"１,５００えん"},
+        {"a middle dot before a unit is a decimal point", u"二・五キロ", u"２小５きろ",
+         u"２．５きろ"},
+        {"before other words it lists", u"一・二年生", u"１・２ねんせい", u"１・２ねんせい"},
+        {"a comma between words is no group mark", u"東京,大阪", u"とーきょー、　おおさか",
+         u"とーきょー、おおさか"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
