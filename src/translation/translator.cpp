@@ -2361,9 +2361,7 @@ void holdingOkonau(std::vector<Word>& words) {
             words[k - 1].base != u"を" || !startsWith(words[k - 1].pos, u"助詞") ||
             object.kind != WordKind::Kana ||
             !(startsWith(object.pos, u"名詞,サ変接続") ||
-              (startsWith(object.pos, u"名詞") && !object.base.empty() &&
-               std::all_of(object.base.begin(), object.base.end(),
-                           [](char16_t c) { return isKatakana(c) || c == kLongVowel; }))))
+              (startsWith(object.pos, u"名詞") && allKatakana(object.base))))
             continue;
         w.text = u"おこなっ";
         w.base = u"行う";
