@@ -2384,6 +2384,36 @@ void oneMoreCup(std::vector<Word>& words) {
     }
 }
 
+// 二、三日, 五、六人: two numbers a unit apart with a comma between make an
+// approximate number, written as numbers side by side are (２・３にち), each
+// with its own number sign; other numbers listed keep their commas (１、　３).
+void approximateWithComma(std::vector<Word>& words) {
+    auto digitOf = [](const Word& w) {
+        return w.kind == WordKind::Number && !w.text.empty() && w.text[0] >= u'１' &&
+                       w.text[0] <= u'９' &&
+                       (w.text.size() == 1 || w.text[1] < u'０' || w.text[1] > u'９')
+                   ? w.text[0] - u'０'
+                   : -1;
+    };
+    for (size_t k = 2; k < words.size(); ++k) {
+        Word& first = words[k - 2];
+        const Word& comma = words[k - 1];
+        const Word& second = words[k];
+        // The second counts with its counter, in its text or the word after it.
+        const bool counted = second.text.size() >= 2 ||
+                             (k + 1 < words.size() && words[k + 1].kind == WordKind::Kana &&
+                              startsWith(words[k + 1].pos, u"名詞,接尾"));
+        if (comma.kind != WordKind::Symbol || comma.text != u"、" || first.text.size() != 1 ||
+            digitOf(first) < 0 || digitOf(second) != digitOf(first) + 1 || !counted)
+            continue;
+        first.text += kNumbersApart;
+        first.text += second.text;
+        first.morae = moraCount(first.text);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(k) - 1,
+                    words.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    }
+}
+
 // 震度５強: the step's 強 and 弱 join its number (see kSeismicScale).
 void seismicSteps(std::vector<Word>& words) {
     for (size_t k = 2; k < words.size(); ++k)
@@ -2830,6 +2860,7 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     nounAfterAdjective(words);
     holdingOkonau(words);
     oneMoreCup(words);
+    approximateWithComma(words);
     return words;
 }
 
