@@ -64,7 +64,8 @@ inline constexpr std::u16string_view kDayCountFollowers[] = {
 // ついたちの　あさ, ついたちの　かいけん).
 inline constexpr std::u16string_view kDayMeasures =
     u"量|用量|摂取量|使用量|平均|目安|上限|限度|回数|終わり|始まり|流れ|生活|仕事|"
-    u"疲れ|うち|大半|半分|消費|労働|勤務|時間|歩数|食事|過ごし方|予定|スケジュール";
+    u"疲れ|うち|大半|半分|消費|労働|勤務|時間|歩数|食事|過ごし方|予定|スケジュール|摂取|"
+    u"目安|使用";
 
 // A particle between a number of days and the number after it, which counts
 // what happens in them: １にちに　２かい. Before a number directly (１にち
@@ -245,7 +246,8 @@ struct DividingCounter {
     std::u16string_view tenthBefore;   // "袖|丈": a tenth before these
 };
 inline constexpr DividingCounter kDividingCounters[] = {
-    {u"分", u"ぶん", u"ぶ", u"割|寸", u"袖|丈|通り|咲き|刈り|搗き|立て"},
+    // A body temperature's tenths after 度 too (３７ど　５ぶ).
+    {u"分", u"ぶん", u"ぶ", u"割|寸|度", u"袖|丈|通り|咲き|刈り|搗き|立て"},
 };
 
 // The court ranks: 正 and 従 before a numeral and 位 are read しょう and

@@ -65,7 +65,8 @@ inline constexpr std::u16string_view kWeekdayWords =
 // before them (５か　ごぜん, ３か　あさ, ２０２６ねん　なつ): a date and a time
 // are two words, no compound.
 inline constexpr std::u16string_view kTimesAfterDates =
-    u"午前|午後|正午|朝|昼|夜|夕方|夕刻|未明|深夜|早朝|明け方|夜明け|昼過ぎ|夜中|春|夏|秋|冬";
+    u"午前|午後|正午|朝|昼|夜|夕方|夕刻|未明|深夜|早朝|明け方|夜明け|昼過ぎ|夜中|春|夏|秋|冬|"
+    u"上旬|中旬|下旬|初旬";
 
 // Days and times said from today (きょー, まいにち), which say when and are
 // no part of a compound with the noun after them (きょー　あめが, まいにち
@@ -247,6 +248,8 @@ inline constexpr SpacingRule kSpacingRules[] = {
     // a verbal noun of two kanji is a word of its own; before other nouns it
     // is a short part (とーたいかい, けんしょくいん).
     {"a one-kanji noun before a verbal noun", {K::OneKanji, u"名詞,一般"},     {K::SinoWord, u"名詞,サ変接続"},   Spacing::Blank},
+    // しお　こさじ: a kitchen measure after what it measures is a word of its own.
+    {"a kitchen measure after a noun",        {K::Any, u"名詞"},              {K::Any, u"名詞", u"大さじ|小さじ|大匙|小匙"}, Spacing::Blank},
     // ぜったい　なにか, きょー　だれが: a pronoun is no part of a compound.
     {"a pronoun after a noun",                {K::Any, u"名詞"},              {K::Any, u"名詞,代名詞"},          Spacing::Blank},
     {"the parts of a compound noun",          {K::Any, u"名詞"},              {K::Any, u"名詞"},                Spacing::Compound},

@@ -2414,6 +2414,37 @@ void approximateWithComma(std::vector<Word>& words) {
     }
 }
 
+// ふきだしぐち, さしこみぐち: 口 after a verb's stem is the opening it
+// names, voiced and fused, as the dictionary's 出口 and 入り口 are.
+void openingGuchi(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        Word& w = words[k];
+        const Word& before = words[k - 1];
+        if (w.kind != WordKind::Kana || w.base != u"口" ||
+            (w.text != u"くち" && w.text != u"こー") || before.kind != WordKind::Kana ||
+            before.base.size() < 2 || !isKanji(before.base.front()) ||
+            !isHiragana(before.base.back()) ||
+            !(startsWith(before.pos, u"動詞")
+                  ? before.conj.find(u"連用") != std::u16string_view::npos
+                  : startsWith(before.pos, u"名詞")))
+            continue;
+        w.text = u"ぐち";
+        w.continues = true;
+    }
+}
+
+// ２．５％　じょーしょー: a Sino-Japanese word after a number written with
+// its unit is a part of its own, as after a counter apart from its number.
+void sinoAfterUnits(std::vector<Word>& words) {
+    for (size_t k = 1; k < words.size(); ++k) {
+        const Word& number = words[k - 1];
+        if (!number.text.empty() && (number.text.back() == u'％' || number.text.back() == u'%') &&
+            words[k].kind == WordKind::Kana && words[k].sinoPart &&
+            startsWith(words[k].pos, u"名詞"))
+            words[k].apart = true;
+    }
+}
+
 // 震度５強: the step's 強 and 弱 join its number (see kSeismicScale).
 void seismicSteps(std::vector<Word>& words) {
     for (size_t k = 2; k < words.size(); ++k)
@@ -2861,6 +2892,8 @@ std::vector<Word> wordsOf(Analyser& analyser, const std::vector<Piece>& pieces) 
     holdingOkonau(words);
     oneMoreCup(words);
     approximateWithComma(words);
+    openingGuchi(words);
+    sinoAfterUnits(words);
     return words;
 }
 
