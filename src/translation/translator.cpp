@@ -67,6 +67,12 @@ constexpr std::u16string_view kVoicedKana = u"がぎぐげござじずぜぞだ�
 constexpr std::u16string_view kUnvoiceableKana =
     u"あいうえおなにぬねのまみむめもやゆよらりるれろわ";
 
+// Written as a verb's stem is, in kanji and its kana ending (抜き, 調べ,
+// 吹き出し): a verb's noun or its 連用形.
+bool writtenAsVerbStem(std::u16string_view base) {
+    return base.size() >= 2 && isKanji(base.front()) && isHiragana(base.back());
+}
+
 bool holds(const WordTest& t, const Word& w) {
     switch (t.kind) {
         case K::Any:
@@ -95,9 +101,8 @@ bool holds(const WordTest& t, const Word& w) {
                 return false;
             break;
         case K::VerbNoun:
-            if (w.kind != WordKind::Kana || !w.inKanji || w.base.size() < 2 ||
-                !isKanji(w.base.front()) || !isHiragana(w.base.back()) || w.text.empty() ||
-                kUnvoiceableKana.find(w.text[0]) == std::u16string_view::npos)
+            if (w.kind != WordKind::Kana || !w.inKanji || !writtenAsVerbStem(w.base) ||
+                w.text.empty() || kUnvoiceableKana.find(w.text[0]) == std::u16string_view::npos)
                 return false;
             break;
         case K::Counted:
@@ -2322,8 +2327,7 @@ void thingMono(std::vector<Word>& words) {
         const Word& before = words[k - 1];
         if (w.kind != WordKind::Kana || w.base != kThing || w.text != u"ぶつ" ||
             !startsWith(w.pos, u"名詞,接尾") || before.kind != WordKind::Kana ||
-            before.base.size() < 2 || !isKanji(before.base.front()) ||
-            !isHiragana(before.base.back()) || !posIs(u"名詞|動詞", before.pos))
+            !writtenAsVerbStem(before.base) || !posIs(u"名詞|動詞", before.pos))
             continue;
         w.text = u"もの";
         w.morae = 2;
@@ -2422,8 +2426,7 @@ void openingGuchi(std::vector<Word>& words) {
         const Word& before = words[k - 1];
         if (w.kind != WordKind::Kana || w.base != u"口" ||
             (w.text != u"くち" && w.text != u"こー") || before.kind != WordKind::Kana ||
-            before.base.size() < 2 || !isKanji(before.base.front()) ||
-            !isHiragana(before.base.back()) ||
+            !writtenAsVerbStem(before.base) ||
             !(startsWith(before.pos, u"動詞")
                   ? before.conj.find(u"連用") != std::u16string_view::npos
                   : startsWith(before.pos, u"名詞")))
