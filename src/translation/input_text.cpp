@@ -11,7 +11,6 @@ constexpr std::u16string_view kHalfwidthKana =
     u"ヤユヨラリルレロワン";
 static_assert(kHalfwidthKana.size() == 0xFF9D - 0xFF66 + 1);
 
-constexpr std::u16string_view kVoicable = u"カキクケコサシスセソタチツテトハヒフヘホ";
 constexpr std::u16string_view kSemiVoicable = u"ハヒフヘホ";
 
 char16_t voiced(char16_t kana) {
@@ -23,7 +22,7 @@ char16_t voiced(char16_t kana) {
         return static_cast<char16_t>(u'ヷ' + w);
     const auto katakana =
         kana >= u'ぁ' && kana <= u'ゖ' ? static_cast<char16_t>(kana + 0x60) : kana;
-    if (kVoicable.find(katakana) == std::u16string_view::npos) return 0;
+    if (kVoicableKatakana.find(katakana) == std::u16string_view::npos) return 0;
     return static_cast<char16_t>(kana + 1);
 }
 

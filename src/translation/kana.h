@@ -7,6 +7,10 @@ namespace morisora::translation {
 
 inline constexpr char16_t kWordSpace = u'\u3000';
 inline constexpr char16_t kLongVowel = u'ー';
+// The katakana that take the voiced mark, each with its voiced form one code
+// point later (カ ガ).
+inline constexpr std::u16string_view kVoicableKatakana =
+    u"カキクケコサシスセソタチツテトハヒフヘホ";
 
 inline bool isHiragana(char16_t c) {
     return c >= u'ぁ' && c <= u'ゖ';

@@ -469,12 +469,11 @@ bool ownNoun(const Morpheme& w) {
 
 // Whether two readings differ only in the voicing of some kana (ケンキュウジョ, ケンキュウショ).
 bool voicedOtherwise(std::u16string_view a, std::u16string_view b) {
-    constexpr std::u16string_view kVoicable = u"カキクケコサシスセソタチツテトハヒフヘホ";
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const char16_t lower = std::min(a[i], b[i]), upper = std::max(a[i], b[i]);
         if (lower != upper &&
-            (upper != lower + 1 || kVoicable.find(lower) == std::u16string_view::npos))
+            (upper != lower + 1 || kVoicableKatakana.find(lower) == std::u16string_view::npos))
             return false;
     }
     return true;
